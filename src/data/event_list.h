@@ -1,0 +1,40 @@
+// The samples of the loaded log in file order. Stored in fixed-size chunks:
+// appending never moves what is stored, and memory grows with the samples
+// kept, without the doubling spikes of one contiguous array.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "data/gameeventtype.h"
+
+namespace vhr {
+
+class SampleList {
+ public:
+  static constexpr size_t kChunkSize = 4096;
+
+  void Append(const gameeventtype& sample);
+  void Clear();
+  size_t Count() const { return size_; }
+  bool Empty() const { return size_ == 0; }
+
+  const gameeventtype& operator[](size_t index) const {
+    return chunks_[index / kChunkSize][index % kChunkSize];
+  }
+  const gameeventtype& First() const { return (*this)[0]; }
+  const gameeventtype& Last() const { return (*this)[size_ - 1]; }
+
+  // Changes whenever the list is cleared, so caches built over one load can
+  // tell they are stale together with Count().
+  uint64_t Generation() const { return generation_; }
+
+ private:
+  std::vector<std::unique_ptr<gameeventtype[]>> chunks_;
+  size_t size_ = 0;
+  uint64_t generation_ = 0;
+};
+
+}  // namespace vhr

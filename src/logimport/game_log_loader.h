@@ -1,0 +1,37 @@
+// The load of one game log: from "Open File" to "Closing", with the level
+// selection step for every level number line. Opening the dialog, clearing
+// the replay and redrawing belong to the caller.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/reference_tables.h"
+#include "data/replay_store.h"
+#include "logimport/load_sink.h"
+
+namespace vhr {
+
+struct MapLoadFailure {
+  std::string fileName;  // as named in the map table
+  std::string reason;
+};
+
+struct LoadResult {
+  bool opened = false;
+  std::string openError;  // why the file could not be opened or read
+  std::vector<MapLoadFailure> mapFailures;
+  std::string totalText;  // for "Total (secs):"; "0" when no sample was stored
+};
+
+// Appends the samples of the log at path to store.EventList (which the
+// caller has emptied) and its lines to the event log through sink.
+LoadResult LoadGameLog(const std::string& path, ReplayStore& store, MapTableType& maps,
+                       LoadSink& sink);
+
+// The same over bytes already in memory (tests, fuzzing).
+LoadResult LoadGameLogFromBytes(std::string_view bytes, ReplayStore& store, MapTableType& maps,
+                                LoadSink& sink);
+
+}  // namespace vhr

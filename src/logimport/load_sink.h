@@ -1,0 +1,42 @@
+// What a load needs to reach outside the replay store: the event log, the
+// message pump, the map files and the map calibration boxes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/bitmap.h"
+
+namespace vhr {
+
+struct LoadProgress {
+  uint64_t bytesRead = 0;
+  uint64_t fileSize = 0;  // 0 when unknown
+};
+
+class LoadSink {
+ public:
+  virtual ~LoadSink() = default;
+
+  // Appends one line at the end of the event log.
+  virtual void AppendEventLine(const std::string& line) = 0;
+
+  // Lets the platform process its pending messages; called for every line
+  // that no state key recognises, as the game's log format asks.
+  virtual void ProcessMessages(const LoadProgress& /*progress*/) {}
+
+  // Loads a level's map bitmap by its file name (relative to the map
+  // directory). Returns null and sets error (naming the reason) on failure.
+  virtual std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string& fileName,
+                                                      std::string& error) = 0;
+
+  // Writes a newly selected map's calibration into the four map boxes.
+  virtual void WriteCalibration(const std::string& offsetX, const std::string& offsetY,
+                                const std::string& scaleX, const std::string& scaleY) = 0;
+
+  // Brings the map cache up to date after a map was loaded.
+  virtual void RescaleMap() {}
+};
+
+}  // namespace vhr

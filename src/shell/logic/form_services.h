@@ -1,0 +1,31 @@
+// What the main window's handlers need of the platform besides controls:
+// dialogs, message boxes, enabling the window, the message pump and
+// loading bitmaps.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "logimport/load_sink.h"
+#include "platform/bitmap.h"
+#include "platform/colour.h"
+
+namespace vhr {
+
+class FormServices {
+ public:
+  virtual ~FormServices() = default;
+
+  // The open dialog: true with the chosen path, false when cancelled.
+  virtual bool ExecuteOpenDialog(std::string& fileName) = 0;
+  // The colour dialog, preset to colour: true when confirmed.
+  virtual bool ExecuteColorDialog(Color& colour) = 0;
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void SetFormEnabled(bool enabled) = 0;
+  virtual void ProcessMessages(const LoadProgress& /*progress*/) {}
+  // Loads a bitmap file; null with error set on failure.
+  virtual std::shared_ptr<const Bitmap> LoadBitmap(const std::string& path,
+                                                   std::string& error) = 0;
+};
+
+}  // namespace vhr

@@ -1,0 +1,59 @@
+// The main window's behaviour: every handler of the viewer, written against
+// the control interfaces so that the Qt window, the command-line tool and
+// the tests run the very same code. A handler that meets text that is not a
+// number throws EConvertError and ends there, as the platform's message
+// loop expects; the caller shows the message.
+#pragma once
+
+#include <string>
+
+#include "render/draw_context.h"
+#include "render/track_index.h"
+#include "shell/logic/form_controls.h"
+#include "shell/logic/form_services.h"
+#include "shell/logic/program_state.h"
+
+namespace vhr {
+
+class ReplayForm {
+ public:
+  // The constructor's steps: origin at half of Image1's size, Label3 and
+  // TimeSpan from TrackBar2, the clear step. Wires the controls' change and
+  // click events to the handlers below. exeDir ends in a separator.
+  ReplayForm(FormControls& controls, FormServices& services, ProgramState& state,
+             std::string exeDir);
+
+  const std::string& ExeDir() const { return exeDir_; }
+
+  void ButtonDrawClick();
+  void ButtonClearClick();
+  void RescaleMap();
+
+  void File1Click();                      // the Open command, dialog first
+  void OpenLog(const std::string& path);  // the Open command after the dialog
+
+  void SpeedButtonZoomInClick();
+  void SpeedButtonZoomOutClick();
+  void Image1MouseUp(int x, int y);
+  void TrackBar1Change();
+  void TrackBar2Change();
+  void CheckBox1Click();
+  void CheckBox2Click();
+  void CheckBoxMapClick();
+  void Edit1KeyPress(char key);
+  void Edit2KeyPress(char key);
+  void Edit3KeyPress(char key);  // shared by Edit3 to Edit7
+  void FormClose();
+  void FormResize();
+
+ private:
+  DrawContext MakeDrawContext();
+
+  FormControls& c_;
+  FormServices& services_;
+  ProgramState& state_;
+  std::string exeDir_;
+  TrackIndex index_;
+};
+
+}  // namespace vhr
