@@ -1,0 +1,39 @@
+// The raster canvas on a 32-bit QImage, with the platform's drawing rules.
+#pragma once
+
+#include <QImage>
+
+#include "platform/canvas.h"
+
+namespace vhr {
+
+class QImageCanvas : public Canvas {
+ public:
+  QImageCanvas(int width, int height);
+
+  int Width() const override;
+  int Height() const override;
+  void SetPenColor(Color c) override;
+  void SetBrushColor(Color c) override;
+  void SetFontColor(Color c) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void SetPixel(int x, int y, Color c) override;
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void TextOut(int x, int y, std::string_view text) override;
+  void StretchDraw(const Rect& dest, const Bitmap& bitmap) override;
+  void CopyRect(const Rect& dest, const Canvas& source, const Rect& srcRect) override;
+
+  const QImage& Image() const { return image_; }
+
+ private:
+  QImage image_;
+  Color pen_ = 0;
+  Color brush_ = 0xFFFFFF;
+  Color font_ = 0;
+  int penX_ = 0;
+  int penY_ = 0;
+};
+
+}  // namespace vhr
