@@ -17,7 +17,9 @@ constexpr int kSignificantDigits = 15;
 constexpr int kPlainMinExponent = -5;
 constexpr int kPlainMaxExponent = 14;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The significant digits of a positive value and the decimal exponent of the
 // first of them: value = 0.d1d2d3... * 10^(exponent + 1).
@@ -185,14 +187,15 @@ std::string FloatToStr(long double value) {
   Decimal decimal = RoundTiesAway(std::fabs(value));
   const size_t last = decimal.digits.find_last_not_of('0');
   decimal.digits.resize(last + 1);
-  const bool plain =
-      decimal.exponent >= kPlainMinExponent && decimal.exponent <= kPlainMaxExponent;
+  const bool plain = decimal.exponent >= kPlainMinExponent && decimal.exponent <= kPlainMaxExponent;
   std::string text = value < 0 ? "-" : "";
   text += plain ? PlainNotation(decimal.digits, decimal.exponent)
                 : ScientificNotation(decimal.digits, decimal.exponent);
   return text;
 }
 
-std::string IntToStr(long long value) { return std::to_string(value); }
+std::string IntToStr(long long value) {
+  return std::to_string(value);
+}
 
 }  // namespace vhr
