@@ -1,0 +1,39 @@
+// The marker pass: one marker per sample of the window's last time, with
+// height tick, orientation axes and optional label, walking back from the
+// last sample the track pass visited.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "data/event_list.h"
+#include "data/replay_store.h"
+#include "data/view_state.h"
+#include "platform/canvas.h"
+
+namespace vhr {
+
+struct MarkerStyle {
+  bool names = true;    // draw the text label
+  int imageHeight = 0;  // of the image control: the height tick sits at its bottom
+};
+
+using PlayerNameTable = std::array<std::string, kPlayerSlots>;
+
+// Marks list[last] and the samples before it that share its time. Returns
+// the players read-out: one more than the id of the latest sample before
+// that time, or empty when the walk reaches the list head.
+std::string RunMarkerPass(const SampleList& list, size_t last, const MarkerStyle& style,
+                          const PlayerNameTable& names, ViewState& view, Canvas& canvas);
+
+// Records the marker's pixel in view.PlayerScreen for ids 0 to 15.
+void DrawMarker(const gameeventtype& sample, const MarkerStyle& style, const PlayerNameTable& names,
+                ViewState& view, Canvas& canvas);
+
+// "Nam 100% Arm:50% FLG" then the vehicle and fuel, or the ammunition on
+// foot; cut to what the text buffer holds.
+std::string MarkerLabel(const gameeventtype& sample, std::string_view name);
+
+}  // namespace vhr
