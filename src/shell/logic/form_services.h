@@ -24,8 +24,7 @@ class FormServices {
   virtual void SetFormEnabled(bool enabled) = 0;
   virtual void ProcessMessages(const LoadProgress& /*progress*/) {}
   // Loads a bitmap file; null with error set on failure.
-  virtual std::shared_ptr<const Bitmap> LoadBitmap(const std::string& path,
-                                                   std::string& error) = 0;
+  virtual std::shared_ptr<const Bitmap> LoadBitmap(const std::string& path, std::string& error) = 0;
 };
 
 }  // namespace vhr

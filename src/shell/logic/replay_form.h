@@ -6,7 +6,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "logimport/game_log_loader.h"
 #include "render/draw_context.h"
 #include "render/track_index.h"
 #include "shell/logic/form_controls.h"
@@ -22,6 +24,11 @@ class ReplayForm {
   // click events to the handlers below. exeDir ends in a separator.
   ReplayForm(FormControls& controls, FormServices& services, ProgramState& state,
              std::string exeDir);
+  // Unwires the controls, which may outlive the form.
+  ~ReplayForm();
+  // The controls' events hold this form's address.
+  ReplayForm(const ReplayForm&) = delete;
+  ReplayForm& operator=(const ReplayForm&) = delete;
 
   const std::string& ExeDir() const { return exeDir_; }
 
@@ -47,10 +54,27 @@ class ReplayForm {
   void FormResize();
 
  private:
+  // The renderer reports through a MessageSink; here that is the window's
+  // message box.
+  class ServicesMessages : public MessageSink {
+   public:
+    explicit ServicesMessages(FormServices& services) : services_(services) {}
+    void ShowMessage(const std::string& text) override { services_.ShowMessage(text); }
+
+   private:
+    FormServices& services_;
+  };
+
   DrawContext MakeDrawContext();
+  void WireControls();
+  void ZoomBy(long double factor);
+  void ResetForLoad();
+  void FinishLoad(const std::string& totalText);
+  void ReportMapFailures(const std::vector<MapLoadFailure>& failures);
 
   FormControls& c_;
   FormServices& services_;
+  ServicesMessages messages_{services_};
   ProgramState& state_;
   std::string exeDir_;
   TrackIndex index_;
