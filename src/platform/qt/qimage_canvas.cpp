@@ -1,0 +1,162 @@
+#include "platform/qt/qimage_canvas.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <algorithm>
+#include <utility>
+
+#include "platform/qt/qt_bitmap.h"
+#include "platform/qt/raster.h"
+
+namespace vhr {
+namespace {
+
+// 0x00BBGGRR to Qt's opaque 0xAARRGGBB.
+QRgb ToQRgb(Color c) {
+  return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+              static_cast<int>((c >> 16) & 0xFF));
+}
+
+raster::Surface WritablePixels(QImage& image) {
+  return {reinterpret_cast<uint32_t*>(image.bits()), image.width(), image.height(),
+          image.bytesPerLine() / 4};
+}
+
+raster::ConstSurface ReadablePixels(const QImage& image) {
+  return {reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height(),
+          image.bytesPerLine() / 4};
+}
+
+// Rectangles and ellipse boxes are drawn the same whichever way round their
+// corners are given.
+raster::Box NormalisedBox(int x1, int y1, int x2, int y2) {
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+raster::Box ToBox(const Rect& r) {
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+// The canvas font: Tahoma where it is installed, else the desktop's
+// sans-serif, 11 pixels high either way. Unsmoothed, so text pixels carry
+// exactly the font colour as the rest of the drawing does.
+const QFont& CanvasFont() {
+  static const QFont font = [] {
+    QFont f;
+    f.setStyleHint(QFont::SansSerif);
+    f.setFamily(QFontDatabase::families().contains(QStringLiteral("Tahoma"))
+                    ? QStringLiteral("Tahoma")
+                    : QStringLiteral("sans-serif"));
+    f.setPixelSize(11);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+  }();
+  return font;
+}
+
+// Bitmaps from elsewhere may come in any format; the rasteriser reads 32-bit
+// pixels.
+QImage As32Bit(const QImage& image) {
+  const QImage::Format f = image.format();
+  if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32) return image;
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+QImageCanvas::QImageCanvas(int width, int height)
+    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+  image_.fill(ToQRgb(kBlack));
+}
+
+int QImageCanvas::Width() const {
+  return image_.width();
+}
+int QImageCanvas::Height() const {
+  return image_.height();
+}
+
+void QImageCanvas::SetPenColor(Color c) {
+  pen_ = c;
+}
+void QImageCanvas::SetBrushColor(Color c) {
+  brush_ = c;
+}
+void QImageCanvas::SetFontColor(Color c) {
+  font_ = c;
+}
+
+void QImageCanvas::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+void QImageCanvas::LineTo(int x, int y) {
+  raster::DrawLine(WritablePixels(image_), penX_, penY_, x, y, ToQRgb(pen_));
+  MoveTo(x, y);
+}
+
+void QImageCanvas::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+  WritablePixels(image_).Row(y)[x] = ToQRgb(c);
+}
+
+void QImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  const raster::ArcEnds ends{x3, y3, x4, y4};
+  raster::DrawArc(WritablePixels(image_), NormalisedBox(x1, y1, x2, y2), ends, ToQRgb(pen_));
+}
+
+void QImageCanvas::Rectangle(int left, int top, int right, int bottom) {
+  const raster::Box box = NormalisedBox(left, top, right, bottom);
+  if (box.right <= box.left || box.bottom <= box.top) return;
+  const raster::Surface s = WritablePixels(image_);
+  raster::FillBox(s, box, ToQRgb(brush_));
+  const QRgb pen = ToQRgb(pen_);
+  raster::FillBox(s, {box.left, box.top, box.right, box.top + 1}, pen);
+  raster::FillBox(s, {box.left, box.bottom - 1, box.right, box.bottom}, pen);
+  raster::FillBox(s, {box.left, box.top, box.left + 1, box.bottom}, pen);
+  raster::FillBox(s, {box.right - 1, box.top, box.right, box.bottom}, pen);
+}
+
+void QImageCanvas::TextOut(int x, int y, std::string_view text) {
+  if (qGuiApp == nullptr) {
+    qWarning("QImageCanvas::TextOut needs a QGuiApplication for its font");
+    return;
+  }
+  const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const QFontMetrics metrics(CanvasFont());
+  const int64_t width = metrics.horizontalAdvance(s);
+  const int64_t height = metrics.height();
+  // Skip text wholly off the surface before Qt sees its coordinates.
+  if (int64_t{x} + width <= 0 || x >= image_.width() || int64_t{y} + height <= 0 ||
+      y >= image_.height()) {
+    return;
+  }
+  QPainter painter(&image_);
+  painter.fillRect(QRect(x, y, static_cast<int>(width), static_cast<int>(height)),
+                   QColor(ToQRgb(brush_)));
+  painter.setFont(CanvasFont());
+  painter.setPen(QColor(ToQRgb(font_)));
+  painter.drawText(x, y + metrics.ascent(), s);
+}
+
+void QImageCanvas::StretchDraw(const Rect& dest, const Bitmap& bitmap) {
+  const auto* qtBitmap = dynamic_cast<const QtBitmap*>(&bitmap);
+  if (qtBitmap == nullptr || qtBitmap->Image().isNull()) return;
+  const QImage source = As32Bit(qtBitmap->Image());
+  const raster::Box whole{0, 0, source.width(), source.height()};
+  raster::StretchCopy(WritablePixels(image_), ToBox(dest), ReadablePixels(source), whole);
+}
+
+void QImageCanvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& srcRect) {
+  const auto* other = dynamic_cast<const QImageCanvas*>(&source);
+  if (other == nullptr) return;
+  // Holding the source's pixels here makes a copy within this canvas read
+  // them as they were before the copy started: writing detaches image_.
+  const QImage pixels = other->Image();
+  raster::StretchCopy(WritablePixels(image_), ToBox(dest), ReadablePixels(pixels), ToBox(srcRect));
+}
+
+}  // namespace vhr
