@@ -96,7 +96,7 @@ TEST_F(NamesTest, AnIdThatIsNotANumberRaisesTheConversionErrorAndChangesNothing)
 
 TEST_F(NamesTest, ClosingTheWindowEmptiesTheSampleList) {
   TempLog log(SampleLines("1", 0, "0", "0", "0") + SampleLines("2", 1, "0", "0", "0"));
-  form.OpenLog(log.Path());
+  ASSERT_TRUE(form.OpenLog(log.Path()));
   ASSERT_EQ(state.replay.EventList.Count(), 2u);
   form.FormClose();
   EXPECT_TRUE(state.replay.EventList.Empty());

@@ -136,6 +136,7 @@ TEST_F(OpenTest, AnUnopenableFileIsReportedAndKeepsTotalAndRange) {
   EXPECT_EQ(mem.TrackBar1.Max(), 250);
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_NE(services.messages[0].find(missing), std::string::npos) << services.messages[0];
+  EXPECT_FALSE(form.OpenLog(missing));
 }
 
 TEST_F(OpenTest, AMissingMapIsReportedOnceAndTheLogStillLoads) {

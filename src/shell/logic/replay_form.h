@@ -37,7 +37,9 @@ class ReplayForm {
   void RescaleMap();
 
   void File1Click();                      // the Open command, dialog first
-  void OpenLog(const std::string& path);  // the Open command after the dialog
+  // The Open command after the dialog; false when the file could not be
+  // opened (the user has been told).
+  bool OpenLog(const std::string& path);
 
   void SpeedButtonZoomInClick();
   void SpeedButtonZoomOutClick();

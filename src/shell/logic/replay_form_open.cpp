@@ -68,7 +68,7 @@ void ReplayForm::File1Click() {
   OpenLog(path);
 }
 
-void ReplayForm::OpenLog(const std::string& path) {
+bool ReplayForm::OpenLog(const std::string& path) {
   LoadResult result;
   {
     DisabledWindow disabled(services_);
@@ -84,6 +84,7 @@ void ReplayForm::OpenLog(const std::string& path) {
   if (!result.opened) {
     services_.ShowMessage("Could not open \"" + path + "\": " + result.openError);
   }
+  return result.opened;
 }
 
 void ReplayForm::ResetForLoad() {
