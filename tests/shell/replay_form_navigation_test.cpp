@@ -27,7 +27,7 @@ TEST_F(NavigationTest, ZoomKeepsTheCentreTruncatingTowardZero) {
     int32_t wantY;
   };
   const std::vector<Case> cases = {
-      {650, 480, 0, 0, true, -32, -23},      // -32.500006 cut toward zero, not -33
+      {650, 480, 0, 0, true, -32, -24},      // -32.500006 cut toward zero, not -33
       {651, 481, 325, 240, true, 324, 239},  // odd sizes: the half is not the centre
       {650, 480, 325, 240, true, 325, 240},  // even sizes about a centred origin
       {650, 480, 325, 240, false, 325, 240}, {650, 480, 0, 0, false, 29, 21},
