@@ -1,0 +1,85 @@
+#include "cli/cli_app.h"
+
+#include <exception>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/exe_dir.h"
+
+namespace vhr::cli {
+namespace {
+
+// To add a command: one file defining its SetUp function, its declaration in
+// command.h and one row here.
+constexpr CommandDef kCommands[] = {
+    {"events", "Print the event log exactly as the viewer holds it after opening LOG",
+     SetUpEventsCommand},
+    {"samples", "Print every stored sample of LOG in list order (CSV or JSON lines)",
+     SetUpSamplesCommand},
+    {"summary", "Print what LOG holds as one JSON object", SetUpSummaryCommand},
+};
+
+constexpr int kUsageError = 2;
+constexpr int kRunError = 1;
+
+// CLI11's messages may span lines; every error of the tool is one line.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+void ReportError(std::ostream& err, const std::string& message) {
+  err << kProgramName << ": " << OneLine(message) << '\n';
+}
+
+int RunChosen(const CLI::App& app, const std::vector<CLI::App*>& commands,
+              const std::vector<CommandRun>& runs, const CommandEnv& env) {
+  const CLI::App* chosen = app.get_subcommands().at(0);
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (commands[i] != chosen) continue;
+    const int status = runs[i](env);
+    env.out.flush();
+    if (!env.out) {
+      ReportError(env.err, "could not write the output");
+      return kRunError;
+    }
+    return status;
+  }
+  ReportError(env.err, "no command was chosen");
+  return kUsageError;
+}
+
+}  // namespace
+
+int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  try {
+    CLI::App app{"Reads a Vorhelm game log the way the VH Replay viewer opens it.", kProgramName};
+    app.require_subcommand(1);
+    std::vector<CLI::App*> commands;
+    std::vector<CommandRun> runs;
+    for (const CommandDef& def : kCommands) {
+      commands.push_back(app.add_subcommand(def.name, def.description));
+      runs.push_back(def.setUp(*commands.back()));
+    }
+    try {
+      app.parse(argc, argv);
+    } catch (const CLI::Success& e) {  // --help and its kin
+      return app.exit(e, out, err);
+    } catch (const CLI::ParseError& e) {
+      ReportError(err, std::string(e.what()) + " (see " + kProgramName + " --help)");
+      return kUsageError;
+    }
+    const CommandEnv env{out, err, ExecutableDir(argc > 0 ? argv[0] : nullptr)};
+    return RunChosen(app, commands, runs, env);
+  } catch (const std::exception& e) {
+    ReportError(err, e.what());
+    return kRunError;
+  }
+}
+
+}  // namespace vhr::cli

@@ -1,0 +1,32 @@
+#include "cli/cli_load_sink.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "platform/qt/qt_bitmap.h"
+
+namespace vhr::cli {
+
+CliLoadSink::CliLoadSink(std::string mapDir, EventLineHandler onEventLine)
+    : mapDir_(std::move(mapDir)), onEventLine_(std::move(onEventLine)) {}
+
+void CliLoadSink::AppendEventLine(const std::string& line) {
+  if (onEventLine_) onEventLine_(line);
+}
+
+std::shared_ptr<const Bitmap> CliLoadSink::LoadMapBitmap(const std::string& fileName,
+                                                         std::string& error) {
+  return LoadBitmapFile(MapPath(fileName), error);
+}
+
+void CliLoadSink::WriteCalibration(const std::string& /*offsetX*/, const std::string& /*offsetY*/,
+                                   const std::string& /*scaleX*/, const std::string& /*scaleY*/) {
+  // The tool shows no map boxes; a command that needs the calibration reads
+  // it from the map table.
+}
+
+std::string CliLoadSink::MapPath(const std::string& fileName) const {
+  return (std::filesystem::path(mapDir_) / fileName).string();
+}
+
+}  // namespace vhr::cli

@@ -1,0 +1,34 @@
+// The load's surroundings for the command-line tool: event lines go to a
+// handler, map bitmaps come from a directory, and there is no window to keep
+// painting or map boxes to fill.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "logimport/load_sink.h"
+
+namespace vhr::cli {
+
+using EventLineHandler = std::function<void(const std::string& line)>;
+
+class CliLoadSink : public LoadSink {
+ public:
+  CliLoadSink(std::string mapDir, EventLineHandler onEventLine);
+
+  void AppendEventLine(const std::string& line) override;
+  std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string& fileName,
+                                              std::string& error) override;
+  void WriteCalibration(const std::string& offsetX, const std::string& offsetY,
+                        const std::string& scaleX, const std::string& scaleY) override;
+
+  // Where a map of this file name is looked for.
+  std::string MapPath(const std::string& fileName) const;
+
+ private:
+  std::string mapDir_;
+  EventLineHandler onEventLine_;
+};
+
+}  // namespace vhr::cli

@@ -1,0 +1,39 @@
+// The contract between the command table and the commands: each command
+// declares its options on its own subcommand and hands back what runs it once
+// the arguments are parsed.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace vhr::cli {
+
+inline constexpr const char* kProgramName = "vhreplay-cli";
+
+// What a running command may reach besides its own options.
+struct CommandEnv {
+  std::ostream& out;
+  std::ostream& err;
+  std::string exeDir;  // default directory of the map bitmaps
+};
+
+using CommandRun = std::function<int(const CommandEnv&)>;
+
+// Called once with the command's subcommand; the returned function runs only
+// when that subcommand was chosen, after parsing, with its options filled.
+using CommandSetUp = CommandRun (*)(CLI::App& command);
+
+struct CommandDef {
+  const char* name;
+  const char* description;
+  CommandSetUp setUp;
+};
+
+// One per file, listed in the command table of cli_app.cpp.
+CommandRun SetUpEventsCommand(CLI::App& command);
+CommandRun SetUpSamplesCommand(CLI::App& command);
+CommandRun SetUpSummaryCommand(CLI::App& command);
+
+}  // namespace vhr::cli

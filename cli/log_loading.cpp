@@ -1,0 +1,32 @@
+#include "cli/log_loading.h"
+
+#include <ostream>
+
+namespace vhr::cli {
+
+void AddLogOptions(CLI::App& command, LogOptions& options) {
+  command.add_option("LOG", options.logPath, "The game log to read")->required();
+  command
+      .add_option("--maps", options.mapDir,
+                  "Directory of the map bitmaps (default: the executable's directory)")
+      ->type_name("DIR");
+}
+
+int LoadLogForCommand(const LogOptions& options, const CommandEnv& env,
+                      const EventLineHandler& onEventLine, LoadedLog& loaded) {
+  const std::string mapDir = options.mapDir.empty() ? env.exeDir : options.mapDir;
+  CliLoadSink sink(mapDir, onEventLine);
+  loaded.result = LoadGameLog(options.logPath, loaded.store, loaded.maps, sink);
+  for (const MapLoadFailure& failure : loaded.result.mapFailures) {
+    env.err << kProgramName << ": could not load the map \"" << sink.MapPath(failure.fileName)
+            << "\": " << failure.reason << "; going on without it\n";
+  }
+  if (!loaded.result.opened) {
+    env.err << kProgramName << ": could not open \"" << options.logPath
+            << "\": " << loaded.result.openError << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace vhr::cli
