@@ -1,0 +1,35 @@
+// A log file read in blocks. The file is closed when the source goes away,
+// whichever way the load ends.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "logimport/line_reader.h"
+
+namespace vhr {
+
+class FileByteSource : public ByteSource {
+ public:
+  explicit FileByteSource(const std::string& path);
+
+  bool IsOpen() const { return file_ != nullptr; }
+  // Set when opening or a read failed; the system's reason.
+  bool Failed() const { return !error_.empty(); }
+  const std::string& Error() const { return error_; }
+  uint64_t Size() const { return size_; }
+
+  size_t Read(char* buffer, size_t size) override;
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, Closer> file_;
+  std::string error_;
+  uint64_t size_ = 0;
+};
+
+}  // namespace vhr

@@ -1,0 +1,66 @@
+#include "logimport/game_log_loader.h"
+
+#include "logimport/event_log_writer.h"
+#include "logimport/file_source.h"
+#include "logimport/level_select.h"
+#include "logimport/line_parser.h"
+#include "logimport/line_reader.h"
+#include "platform/convert.h"
+
+namespace vhr {
+namespace {
+
+// Both times are floats; the difference is taken at full precision so that
+// 0.1 and 0.3 read 0.200000010430813, as the first viewer showed them.
+std::string TotalTimeText(const SampleList& samples) {
+  if (samples.Empty()) return "0";
+  return FloatToStr(static_cast<long double>(samples.Last().time) -
+                    static_cast<long double>(samples.First().time));
+}
+
+void BeginLoad(ReplayStore& store, EventLogWriter& eventLog) {
+  store.EventLinePositions.clear();
+  eventLog.Append("Open File");
+}
+
+LoadResult ReadAllLines(LineReader& reader, uint64_t fileSize, ReplayStore& store,
+                        MapTableType& maps, LoadSink& sink, EventLogWriter& eventLog) {
+  LoadResult result;
+  result.opened = true;
+  LineParser parser(ParserContext{store, eventLog, sink, reader, fileSize,
+                                  [&] { SelectLevelMap(store, maps, sink, result.mapFailures); }});
+  std::string_view line;
+  while (reader.NextLine(line)) parser.HandleLine(line);
+  eventLog.Append("Entries:");
+  eventLog.Append(std::to_string(store.EventList.Count()));
+  eventLog.Append("Closing");
+  result.totalText = TotalTimeText(store.EventList);
+  return result;
+}
+
+}  // namespace
+
+LoadResult LoadGameLog(const std::string& path, ReplayStore& store, MapTableType& maps,
+                       LoadSink& sink) {
+  EventLogWriter eventLog(sink);
+  BeginLoad(store, eventLog);
+  FileByteSource file(path);
+  if (file.IsOpen()) {
+    LineReader reader(file);  // reads the first block, so a directory fails here
+    if (!file.Failed()) return ReadAllLines(reader, file.Size(), store, maps, sink, eventLog);
+  }
+  eventLog.Append("Error Opening File");
+  LoadResult result;
+  result.openError = file.Error();
+  return result;
+}
+
+LoadResult LoadGameLogFromBytes(std::string_view bytes, ReplayStore& store, MapTableType& maps,
+                                LoadSink& sink) {
+  EventLogWriter eventLog(sink);
+  BeginLoad(store, eventLog);
+  LineReader reader(bytes);
+  return ReadAllLines(reader, bytes.size(), store, maps, sink, eventLog);
+}
+
+}  // namespace vhr

@@ -1,0 +1,24 @@
+#include "logimport/level_select.h"
+
+#include "platform/convert.h"
+
+namespace vhr {
+
+void SelectLevelMap(ReplayStore& store, MapTableType& maps, LoadSink& sink,
+                    std::vector<MapLoadFailure>& failures) {
+  store.MapIndex = MapIndexForLevel(store.LevelNo);
+  if (store.MapIndex == -1) return;
+  MapInfo& map = maps[static_cast<size_t>(store.MapIndex)];
+  std::string error;
+  map.bitmap = sink.LoadMapBitmap(map.fileName, error);
+  if (map.bitmap == nullptr) {
+    store.MapIndex = -1;
+    failures.push_back({map.fileName, error});
+    return;
+  }
+  sink.WriteCalibration(FloatToStr(map.offsetX), FloatToStr(map.offsetY), FloatToStr(map.scaleX),
+                        FloatToStr(map.scaleY));
+  sink.RescaleMap();
+}
+
+}  // namespace vhr

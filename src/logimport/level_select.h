@@ -1,0 +1,19 @@
+// The level selection step, run after every level number line: picks the
+// level's map, loads its bitmap and shows its calibration.
+#pragma once
+
+#include <vector>
+
+#include "data/reference_tables.h"
+#include "data/replay_store.h"
+#include "logimport/game_log_loader.h"
+#include "logimport/load_sink.h"
+
+namespace vhr {
+
+// A bitmap that cannot be loaded leaves the level without a map (MapIndex
+// -1) and is added to failures; the load goes on.
+void SelectLevelMap(ReplayStore& store, MapTableType& maps, LoadSink& sink,
+                    std::vector<MapLoadFailure>& failures);
+
+}  // namespace vhr

@@ -1,0 +1,266 @@
+#include "logimport/line_parser.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "logimport/number_scan.h"
+#include "platform/truncate.h"
+
+namespace vhr {
+namespace {
+
+// A sample at this height is the game's marker for "not in the world".
+constexpr float kNoHeight = -100000.0f;
+
+// Where values and texts stand in their lines.
+constexpr size_t kLevelNameColumn = 26;
+constexpr size_t kLevelNumberColumn = 19;
+constexpr size_t kBriefingColumn = 23;
+constexpr size_t kValueColumn = 4;
+constexpr size_t kLongKeyValueColumn = 5;  // after "Team:" and "Fuel:"
+constexpr std::string_view kTimeKey = "time:";
+
+constexpr std::string_view kTeamChatMark = "From Team member";
+constexpr std::string_view kJoinedMark = " has joined the game";
+constexpr std::string_view kLevelNameEnd = "MultiplayType";
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The text from column on; empty when the line is shorter, so nothing of an
+// earlier line can ever be read.
+std::string_view From(std::string_view line, size_t column) {
+  return column < line.size() ? line.substr(column) : std::string_view();
+}
+
+bool ReadFloatAt(std::string_view line, size_t column, float& value) {
+  return column < line.size() && ScanFloat(line.substr(column), value);
+}
+
+std::string_view CutTo(std::string_view text, size_t length) {
+  return text.substr(0, length);
+}
+
+bool CanCommit(const gameeventtype& s) {
+  // Written so that a height that is not a number never commits.
+  return s.pid != -1 && (s.y < kNoHeight || s.y > kNoHeight);
+}
+
+void SetFlag(gameeventtype& s, uint8_t bit) {
+  s.flags = static_cast<uint8_t>(s.flags | bit);
+}
+void ClearFlag(gameeventtype& s, uint8_t bit) {
+  s.flags = static_cast<uint8_t>(s.flags & ~bit);
+}
+
+}  // namespace
+
+void LineParser::HandleLine(std::string_view line) {
+  const KeySet keys = FindKeys(line);
+  if ((keys & kFirstChain) != 0) {
+    HandleFirstChain(FirstOf(keys, kFirstChain), line);
+    return;
+  }
+  HandleFixedColumns(keys, line);
+  if ((keys & kStateChain) != 0) {
+    HandleStateKey(FirstOf(keys, kStateChain), line);
+  } else {
+    ProcessMessages();
+  }
+}
+
+void LineParser::HandleFirstChain(LineKey key, std::string_view line) {
+  switch (key) {
+    case LineKey::kLevelName:
+      return HandleLevelName(line);
+    case LineKey::kLevelNumber:
+      return HandleLevelNumber(line);
+    case LineKey::kTime:
+      return HandleTime(line);
+    case LineKey::kMessage: {
+      const size_t colon = line.find(':');
+      return HandleMessage(colon == std::string_view::npos ? line : line.substr(colon + 1));
+    }
+    case LineKey::kBriefing:
+      return HandleMessage(From(line, kBriefingColumn));
+    case LineKey::kBlueReturned:
+      return HandleFlagAnnouncement("Replay: Blue Team Returned their Flag");
+    case LineKey::kRedReturned:
+      return HandleFlagAnnouncement("Replay: Red Team Returned their Flag");
+    case LineKey::kBlueCaptured:
+      return HandleFlagAnnouncement("Replay: Blue Team Captured the Flag");
+    case LineKey::kRedCaptured:
+      return HandleFlagAnnouncement("Replay: Red Team Captured the Flag");
+    case LineKey::kRedStole:
+      return HandleFlagAnnouncement("Replay: Red Team has stolen the Flag");
+    case LineKey::kBlueStole:
+      return HandleFlagAnnouncement("Replay: Blue Team has stolen the Flag");
+    default:
+      return;
+  }
+}
+
+// Position and orientation lines are known by "?..:" at columns 0 to 3; the
+// player number line may come with them and must see the position as it was
+// before an unnumbered position of the same line.
+void LineParser::HandleFixedColumns(KeySet keys, std::string_view line) {
+  const bool keyed = line.size() > 3 && line[3] == ':';
+  if (keyed && line[0] == 'P' && IsDigit(line[1])) {
+    pending_.pid = line[1] - '0';
+    SetPosition(line[2], line);
+    if (line[2] == 'Z') CommitIfPlayerKnown(false);
+  }
+  if ((keys & Bit(LineKey::kPlayerNumber)) != 0) HandlePlayerNumber(line);
+  if (!keyed) return;
+  if (line[0] == 'P' && line[1] == '_') {
+    SetPosition(line[2], line);
+  } else if (line[0] == 'O') {
+    if (line[1] == 'D') SetAxis(pending_.dir, line);
+    if (line[1] == 'U') SetAxis(pending_.up, line);
+    if (line[1] == 'R') SetAxis(pending_.right, line);
+  }
+}
+
+void LineParser::HandlePlayerNumber(std::string_view line) {
+  const bool read = ReadScratch(line, kValueColumn);
+  CommitIfPlayerKnown(true);
+  // An unreadable or impossible number must not leave the next block
+  // under the previous player's id.
+  pending_.pid = read && TruncFitsInt(scratch_) ? TruncToInt(scratch_) : -1;
+}
+
+void LineParser::HandleStateKey(LineKey key, std::string_view line) {
+  switch (key) {
+    case LineKey::kTeam:
+      if (!ReadScratch(line, kLongKeyValueColumn)) return;
+      if (scratch_ < 0 || scratch_ > 0) {
+        SetFlag(pending_, BlueTeam);
+      } else {
+        ClearFlag(pending_, BlueTeam);
+      }
+      return;
+    case LineKey::kHasFlag:
+      return SetFlag(pending_, HasFlag);
+    case LineKey::kHealth:
+      if (ReadScratch(line, kValueColumn)) pending_.health = TruncToInt(scratch_);
+      return;
+    case LineKey::kVehicle:
+      if (ReadScratch(line, kValueColumn)) pending_.vehicle = TruncToInt(scratch_);
+      return;
+    case LineKey::kFuel:
+      if (ReadScratch(line, kLongKeyValueColumn)) pending_.fuel = scratch_;
+      return;
+    case LineKey::kArmour:
+      if (ReadScratch(line, kValueColumn)) pending_.armour = scratch_;
+      return;
+    case LineKey::kAmmo:
+      if (ReadScratch(line, kValueColumn)) pending_.ammo = TruncToInt(scratch_);
+      return;
+    case LineKey::kBombs:
+      if (ReadScratch(line, kValueColumn)) pending_.bombs = TruncToInt(scratch_);
+      return;
+    case LineKey::kGas:
+      if (ReadScratch(line, kValueColumn)) pending_.gas = TruncToInt(scratch_);
+      return;
+    default:
+      return;
+  }
+}
+
+void LineParser::HandleLevelName(std::string_view line) {
+  ctx_.eventLog.Append("Level Name:");
+  std::string_view name = From(line, kLevelNameColumn);
+  const size_t end = line.find(kLevelNameEnd);
+  // An end marker before the name's column cannot shorten the name.
+  if (end != std::string_view::npos && end >= kLevelNameColumn) {
+    name = line.substr(kLevelNameColumn, end - kLevelNameColumn);
+  }
+  ctx_.eventLog.Append(std::string(name));
+}
+
+void LineParser::HandleLevelNumber(std::string_view line) {
+  ctx_.eventLog.Append("Level No:");
+  uint32_t level = 0;
+  const std::string_view text = From(line, kLevelNumberColumn);
+  if (!text.empty() && ScanUnsigned(text, level)) {
+    ctx_.store.LevelNo = static_cast<int32_t>(level);
+  }
+  ctx_.eventLog.Append(std::to_string(ctx_.store.LevelNo));
+  if (ctx_.levelSelected) ctx_.levelSelected();
+}
+
+void LineParser::HandleTime(std::string_view line) {
+  if (line.starts_with(kTimeKey)) ReadFloatAt(line, kTimeKey.size(), pending_.time);
+}
+
+void LineParser::HandleMessage(std::string_view text) {
+  std::string message(CutTo(text, kMaxMessageLength));
+  std::string eventLine = EventLinePrefix() + message;
+  if (message.find(kTeamChatMark) != std::string::npos) {
+    message.assign(ctx_.reader.NextContinuation(kMaxMessageLength));
+    eventLine += " '";
+    eventLine += message;
+    eventLine += "'";
+  }
+  WriteEventLine(eventLine);
+  StoreJoinName(message);
+}
+
+void LineParser::HandleFlagAnnouncement(const char* sentence) {
+  WriteEventLine(EventLinePrefix() + sentence);
+}
+
+void LineParser::SetPosition(char axis, std::string_view line) {
+  if (axis == 'X') ReadFloatAt(line, kValueColumn, pending_.x);
+  if (axis == 'Y') ReadFloatAt(line, kValueColumn, pending_.y);
+  if (axis == 'Z') ReadFloatAt(line, kValueColumn, pending_.z);
+}
+
+void LineParser::SetAxis(Vec3f& axis, std::string_view line) {
+  if (line[2] == 'X') ReadFloatAt(line, kValueColumn, axis.x);
+  if (line[2] == 'Y') ReadFloatAt(line, kValueColumn, axis.y);
+  if (line[2] == 'Z') ReadFloatAt(line, kValueColumn, axis.z);
+}
+
+std::string LineParser::EventLinePrefix() {
+  ++pending_.eventCount;
+  // Wide enough for any event number and for the longest float in "%f".
+  std::array<char, 96> prefix;
+  std::snprintf(prefix.data(), prefix.size(), "#%4u (%-.1fsecs) ",
+                static_cast<unsigned>(pending_.eventCount), static_cast<double>(pending_.time));
+  return prefix.data();
+}
+
+void LineParser::WriteEventLine(const std::string& text) {
+  ctx_.store.EventLinePositions.push_back(ctx_.eventLog.Append(text));
+}
+
+void LineParser::StoreJoinName(std::string_view messageText) {
+  const size_t end = messageText.find(kJoinedMark);
+  if (end == std::string_view::npos || pending_.pid == -1) return;
+  // A joining player is announced while the previous id is still current.
+  const int64_t slot = int64_t{pending_.pid} + 1;
+  if (slot < 0 || slot >= kPlayerSlots) return;
+  ctx_.store.PlayerNames[static_cast<size_t>(slot)] = std::string(messageText.substr(0, end));
+}
+
+void LineParser::CommitIfPlayerKnown(bool reset) {
+  if (!CanCommit(pending_)) return;
+  ctx_.store.EventList.Append(pending_);
+  if (!reset) return;
+  pending_.vehicle = -1;
+  ClearFlag(pending_, HasFlag);
+  pending_.fuel = 0;
+}
+
+bool LineParser::ReadScratch(std::string_view line, size_t column) {
+  return ReadFloatAt(line, column, scratch_);
+}
+
+void LineParser::ProcessMessages() {
+  ctx_.sink.ProcessMessages(LoadProgress{ctx_.reader.BytesConsumed(), ctx_.fileSize});
+}
+
+}  // namespace vhr

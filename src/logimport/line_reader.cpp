@@ -1,0 +1,106 @@
+#include "logimport/line_reader.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vhr {
+namespace {
+
+// Every byte but the control characters and DEL belongs to a line; bytes
+// from 0x7B up are taken too, so an accented name never stalls the read.
+inline bool IsLineChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 0x20 && u != 0x7F;
+}
+
+// What lies between two lines: control characters, DEL and blanks.
+inline bool IsBetweenLines(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u <= 0x20 || u == 0x7F;
+}
+
+// First byte at or after p that ends a line, or end.
+const char* FindLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i lastControl = _mm_set1_epi8(0x1F);
+  const __m128i del = _mm_set1_epi8(0x7F);
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, lastControl), v);
+    const int mask = _mm_movemask_epi8(_mm_or_si128(control, _mm_cmpeq_epi8(v, del)));
+    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    p += 16;
+  }
+#endif
+  while (p != end && IsLineChar(*p)) ++p;
+  return p;
+}
+
+}  // namespace
+
+LineReader::LineReader(std::string_view bytes)
+    : begin_(bytes.data()), cur_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+
+LineReader::LineReader(ByteSource& source)
+    : source_(&source), block_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {
+  begin_ = cur_ = end_ = block_.get();
+  Refill();
+}
+
+bool LineReader::Refill() {
+  if (source_ == nullptr) return false;
+  blockOffset_ += static_cast<uint64_t>(end_ - begin_);
+  const size_t n = source_->Read(block_.get(), kBlockSize);
+  begin_ = cur_ = block_.get();
+  end_ = begin_ + n;
+  return n != 0;
+}
+
+bool LineReader::SkipBetweenLines() {
+  for (;;) {
+    while (cur_ != end_ && IsBetweenLines(*cur_)) ++cur_;
+    if (cur_ != end_) return true;
+    if (!Refill()) return false;
+  }
+}
+
+std::string_view LineReader::ReadRun(size_t maxLength) {
+  const char* start = cur_;
+  cur_ = FindLineEnd(cur_, end_);
+  if (cur_ == end_ && source_ != nullptr) return ReadRunAcrossBlocks(start, maxLength);
+  return {start, std::min(static_cast<size_t>(cur_ - start), maxLength)};
+}
+
+std::string_view LineReader::ReadRunAcrossBlocks(const char* start, size_t maxLength) {
+  carry_.assign(start, std::min(static_cast<size_t>(cur_ - start), maxLength));
+  while (Refill()) {
+    const char* piece = cur_;
+    cur_ = FindLineEnd(cur_, end_);
+    const size_t room = maxLength - carry_.size();
+    carry_.append(piece, std::min(static_cast<size_t>(cur_ - piece), room));
+    if (cur_ != end_) break;
+  }
+  return carry_;
+}
+
+bool LineReader::NextLine(std::string_view& line) {
+  // Only the first line keeps its leading blanks; a first read that meets a
+  // control character at once yields nothing and reading goes on after it.
+  for (;;) {
+    if (started_ && !SkipBetweenLines()) return false;
+    started_ = true;
+    line = ReadRun(kMaxLineLength);
+    if (!line.empty()) return true;
+  }
+}
+
+std::string_view LineReader::NextContinuation(size_t maxLength) {
+  started_ = true;
+  if (!SkipBetweenLines()) return {};
+  return ReadRun(std::min(maxLength, kMaxLineLength));
+}
+
+}  // namespace vhr

@@ -1,0 +1,58 @@
+// Splits a game log into lines the way the game's own reader does: a line is
+// a run of printable characters; control characters end it and, together
+// with the blanks after them, lie between lines. The input is streamed in
+// blocks, so memory does not grow with the size of the log.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vhr {
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Fills up to size bytes of buffer; 0 means the input is exhausted.
+  virtual size_t Read(char* buffer, size_t size) = 0;
+};
+
+class LineReader {
+ public:
+  // Longer lines keep their first 399 characters; the rest is dropped.
+  static constexpr size_t kMaxLineLength = 399;
+  static constexpr size_t kBlockSize = size_t{1} << 20;
+
+  // Reads the bytes in place; they must outlive the reader.
+  explicit LineReader(std::string_view bytes);
+  explicit LineReader(ByteSource& source);
+
+  // The next line; false when the input holds no further line. The text
+  // stays valid until the next read.
+  bool NextLine(std::string_view& line);
+
+  // Reads the next line as a continuation of the line being handled, cut at
+  // maxLength; empty when the input is exhausted.
+  std::string_view NextContinuation(size_t maxLength);
+
+  uint64_t BytesConsumed() const { return blockOffset_ + static_cast<uint64_t>(cur_ - begin_); }
+
+ private:
+  bool Refill();
+  bool SkipBetweenLines();
+  std::string_view ReadRun(size_t maxLength);
+  std::string_view ReadRunAcrossBlocks(const char* start, size_t maxLength);
+
+  ByteSource* source_ = nullptr;
+  std::unique_ptr<char[]> block_;
+  const char* begin_ = nullptr;  // start of the bytes at hand
+  const char* cur_ = nullptr;
+  const char* end_ = nullptr;
+  uint64_t blockOffset_ = 0;  // input offset of begin_
+  bool started_ = false;
+  std::string carry_;  // a line that straddles two blocks
+};
+
+}  // namespace vhr

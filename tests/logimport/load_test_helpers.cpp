@@ -1,0 +1,42 @@
+#include "logimport/load_test_helpers.h"
+
+namespace vhr::test {
+namespace {
+
+class FakeMap : public Bitmap {
+ public:
+  int Width() const override { return 1600; }
+  int Height() const override { return 1600; }
+};
+
+}  // namespace
+
+std::shared_ptr<const Bitmap> RecordingSink::LoadMapBitmap(const std::string& fileName,
+                                                           std::string& error) {
+  mapLoads.push_back(fileName);
+  if (missingMaps.contains(fileName)) {
+    error = "No such file or directory";
+    return nullptr;
+  }
+  return std::make_shared<FakeMap>();
+}
+
+void LoadRun::Load(std::string_view log) {
+  result = LoadGameLogFromBytes(log, store, maps, sink);
+}
+
+std::vector<std::string> LoadRun::EventLines() const {
+  std::vector<std::string> lines;
+  for (const int32_t index : store.EventLinePositions) {
+    lines.push_back(sink.eventLog.at(static_cast<size_t>(index)));
+  }
+  return lines;
+}
+
+LoadRun LoadText(std::string_view log) {
+  LoadRun run;
+  run.Load(log);
+  return run;
+}
+
+}  // namespace vhr::test

@@ -1,0 +1,61 @@
+// A load sink that records what a load does, and a one-call load of inline
+// log text for the log import tests.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/reference_tables.h"
+#include "data/replay_store.h"
+#include "logimport/game_log_loader.h"
+#include "logimport/load_sink.h"
+
+namespace vhr::test {
+
+struct Calibration {
+  std::string offsetX, offsetY, scaleX, scaleY;
+  friend bool operator==(const Calibration&, const Calibration&) = default;
+};
+
+class RecordingSink : public LoadSink {
+ public:
+  void AppendEventLine(const std::string& line) override { eventLog.push_back(line); }
+  void ProcessMessages(const LoadProgress& progress) override {
+    ++processMessagesCalls;
+    lastProgress = progress;
+  }
+  std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string& fileName,
+                                              std::string& error) override;
+  void WriteCalibration(const std::string& offsetX, const std::string& offsetY,
+                        const std::string& scaleX, const std::string& scaleY) override {
+    calibrations.push_back({offsetX, offsetY, scaleX, scaleY});
+  }
+  void RescaleMap() override { ++rescales; }
+
+  std::vector<std::string> eventLog;
+  int processMessagesCalls = 0;
+  LoadProgress lastProgress;
+  std::vector<std::string> mapLoads;  // file names asked for, in order
+  std::set<std::string> missingMaps;  // these fail to load
+  std::vector<Calibration> calibrations;
+  int rescales = 0;
+};
+
+// Everything one load touches, fresh from start-up.
+struct LoadRun {
+  ReplayStore store;
+  MapTableType maps = DefaultMapTable();
+  RecordingSink sink;
+  LoadResult result;
+
+  // Loads log text into this run (the replay is not emptied first).
+  void Load(std::string_view log);
+  // Event log lines of the numbered event lines, in order.
+  std::vector<std::string> EventLines() const;
+};
+
+LoadRun LoadText(std::string_view log);
+
+}  // namespace vhr::test

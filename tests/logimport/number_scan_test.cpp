@@ -1,0 +1,169 @@
+#include "logimport/number_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace vhr {
+namespace {
+
+struct LibraryRead {
+  bool read;
+  float value;
+};
+
+LibraryRead ReadWithSscanf(const std::string& text) {
+  float value = -12345.0f;
+  const bool read = std::sscanf(text.c_str(), "%f", &value) == 1;
+  return {read, value};
+}
+
+// Same bits, so -0 and 0 differ and every NaN matches a NaN.
+void ExpectSameAsSscanf(const std::string& text) {
+  SCOPED_TRACE("text: \"" + text + "\"");
+  const LibraryRead expected = ReadWithSscanf(text);
+  float value = -12345.0f;
+  ASSERT_EQ(ScanFloat(text, value), expected.read);
+  if (std::isnan(expected.value)) {
+    EXPECT_TRUE(std::isnan(value));
+    EXPECT_EQ(std::signbit(value), std::signbit(expected.value));
+  } else {
+    uint32_t got = 0, want = 0;
+    std::memcpy(&got, &value, 4);
+    std::memcpy(&want, &expected.value, 4);
+    EXPECT_EQ(got, want) << value << " vs " << expected.value;
+  }
+}
+
+TEST(ScanFloat, TrickyFormsReadAsTheCLibraryReadsThem) {
+  const std::string cases[] = {"",
+                               " ",
+                               "   ",
+                               "1e",
+                               "1E",
+                               "1e+",
+                               "1e-",
+                               "1ex",
+                               "1ee",
+                               "1e5",
+                               "1.e3",
+                               "1.5e+3x",
+                               "1e400",
+                               "1e-50",
+                               "-",
+                               "+",
+                               "--1",
+                               "- 1",
+                               "+-1",
+                               "-.",
+                               ".",
+                               ".5",
+                               "-.5",
+                               "5.",
+                               "-0",
+                               "+5",
+                               " 7",
+                               "  -7.25",
+                               "1.5.3",
+                               "1,5",
+                               "12abc",
+                               "inf",
+                               "-inf",
+                               "INF",
+                               "infinity",
+                               "infx",
+                               "in",
+                               "nan",
+                               "-nan",
+                               "NaN",
+                               "nan(12)",
+                               "nan(",
+                               "0x1p3",
+                               "0X1P-2",
+                               "0x",
+                               "0xg",
+                               "0x.8",
+                               "00x1",
+                               "0x1.8",
+                               "1p3",
+                               "007",
+                               "0.000",
+                               "-0.0",
+                               "3.40282347e38",
+                               "340282356779733661637539395458142568448",
+                               "1" + std::string(45, '0'),
+                               "0." + std::string(60, '0') + "1",
+                               "0.1000000000000000055511151231257827021181583404541015625",
+                               "16777217",
+                               "16777217.000000000001",
+                               "2.5000000000000000000000001",
+                               "123456789012345678901234",
+                               ":5",
+                               "x5",
+                               "P3X: 5",
+                               "120.5",
+                               "-310.75",
+                               "87.9",
+                               "0.45",
+                               "1.17549435e-38",
+                               "1.4e-45",
+                               "7.006e-46",
+                               "1\x80",
+                               "2{",
+                               "3~",
+                               "-\xff"};
+  for (const std::string& text : cases) ExpectSameAsSscanf(text);
+}
+
+TEST(ScanFloat, RandomPlainDecimalsReadAsTheCLibraryReadsThem) {
+  std::mt19937 random(20240601);
+  std::uniform_int_distribution<int> digitCount(1, 12);
+  std::uniform_int_distribution<int> digit(0, 9);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = (i % 3 == 0) ? "-" : "";
+    for (int n = digitCount(random); n > 0; --n) text += static_cast<char>('0' + digit(random));
+    if (i % 2 == 0) {
+      text += '.';
+      for (int n = digitCount(random); n > 0; --n) text += static_cast<char>('0' + digit(random));
+    }
+    if (i % 5 == 0) text = " " + text + " rest";
+    ExpectSameAsSscanf(text);
+  }
+}
+
+TEST(ScanFloat, LeavesTheValueUnchangedWhenNothingIsRead) {
+  float value = 42.5f;
+  EXPECT_FALSE(ScanFloat("abc", value));
+  EXPECT_FALSE(ScanFloat("", value));
+  EXPECT_FALSE(ScanFloat("-", value));
+  EXPECT_EQ(value, 42.5f);
+}
+
+TEST(ScanFloat, ReadsOnlyTheGivenText) {
+  const std::string line = "12.5678";
+  float value = 0;
+  ASSERT_TRUE(ScanFloat(std::string_view(line).substr(0, 4), value));
+  EXPECT_EQ(value, 12.5f);
+}
+
+TEST(ScanUnsigned, ReadsAsTheCLibraryReadsUnsigned) {
+  const char* const cases[] = {
+      "128",        " 133",       "+7", "-5",  "99999999999", "999999999999999999999",
+      "0x10",       "12abc",      "",   "abc", "-",           " -0",
+      "4294967295", "4294967296", "007"};
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    unsigned expected = 77;
+    const bool expectedRead = std::sscanf(text, "%u", &expected) == 1;
+    uint32_t value = 77;
+    ASSERT_EQ(ScanUnsigned(text, value), expectedRead);
+    EXPECT_EQ(value, expected);
+  }
+}
+
+}  // namespace
+}  // namespace vhr
