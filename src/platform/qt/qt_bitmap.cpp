@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtEndian>
 
 namespace vhr {
 namespace {
@@ -21,6 +22,18 @@ QString UnreadableReason(const QString& file) {
   return {};
 }
 
+// Qt's reader accepts a BMP whose pixel data stops early and leaves the
+// missing rows undefined; the size the file's header declares tells.
+QString TruncationReason(const QString& file) {
+  QFile bmp(file);
+  if (!bmp.open(QIODevice::ReadOnly)) return {};
+  const QByteArray head = bmp.read(6);
+  if (head.size() < 6 || !head.startsWith("BM")) return {};
+  const quint32 declared = qFromLittleEndian<quint32>(head.constData() + 2);
+  if (declared <= bmp.size()) return {};
+  return QStringLiteral("the file is cut short (%1 of %2 bytes)").arg(bmp.size()).arg(declared);
+}
+
 }  // namespace
 
 std::shared_ptr<const Bitmap> LoadBitmapFile(const std::string& path, std::string& error) {
@@ -36,6 +49,10 @@ std::shared_ptr<const Bitmap> LoadBitmapFile(const std::string& path, std::strin
   QImage image = reader.read();
   if (image.isNull()) {
     error = Reason(path, "not a readable bitmap (" + reader.errorString() + ")");
+    return nullptr;
+  }
+  if (const QString why = TruncationReason(file); !why.isEmpty()) {
+    error = Reason(path, why);
     return nullptr;
   }
   error.clear();
