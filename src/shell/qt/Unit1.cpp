@@ -1,0 +1,184 @@
+#include "shell/qt/Unit1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "shell/qt/AboutUnit.h"
+#include "shell/qt/glyphs.h"
+#include "shell/qt/qt_controls.h"
+#include "shell/qt/qt_text.h"
+#include "shell/qt/window_font.h"
+
+namespace vhr {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr QSize kOuterSize{939, 716};
+constexpr QPoint kScreenPosition{274, 204};
+constexpr QSize kProgressSize{320, 18};
+constexpr int kTimeSliderHeight = 45;
+// Where the form description keeps Image1 until the constructor aligns it.
+constexpr QRect kStoredImagePlace{288, 8, kSurfaceWidth, kSurfaceHeight};
+
+std::string ExecutableDir() {
+  return QCoreApplication::applicationDirPath().toStdString() + "/";
+}
+
+}  // namespace
+
+TForm1::TForm1(ProgramState& state, std::unique_ptr<WindowDialogs> dialogs, std::string exeDir,
+               LoadPump::Timing pumpTiming)
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<WindowDialogs>()) {
+  BuildWindow();
+  controls_ = std::make_unique<WindowControls>(*trackBar1_, panel_, *image1_);
+  pump_ = std::make_unique<LoadPump>(
+      *progress_, [this] { image1_->update(); }, pumpTiming);
+  services_ = std::make_unique<WindowServices>(*this, *dialogs_, *pump_);
+  // The handlers' constructor reads Image1 at its stored size, so the
+  // origin is the surface's centre; only then does the image fill the rest
+  // of the window.
+  form_ = std::make_unique<ReplayForm>(controls_->Controls(), *services_, state,
+                                       exeDir.empty() ? ExecutableDir() : std::move(exeDir));
+  PlaceImage();
+  WireControls();
+  WireKeys();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildWindow() {
+  setWindowTitle(QStringLiteral("VH Replay"));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowFont());
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  panel_ = BuildSidePanel(client);
+  trackBar1_ = new QSlider(client);
+  trackBar1_->setObjectName(QStringLiteral("TrackBar1"));
+  StyleTrackBar(*trackBar1_);
+  trackBar1_->setFixedHeight(kTimeSliderHeight);
+  image1_ = new ReplayImage(client);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->setGeometry(kStoredImagePlace);
+  progress_ = new QProgressBar(image1_);
+  progress_->setObjectName(QStringLiteral("LoadProgress"));
+  progress_->setGeometry(QRect(QPoint(8, 8), kProgressSize));
+  QWidget::setTabOrder(trackBar1_, panel_.TrackBar2);
+  BuildMenu();
+  move(kScreenPosition);
+  resize(kOuterSize);
+}
+
+void TForm1::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  bar->setNativeMenuBar(false);
+  // "&Open" is a command on the bar itself, with no menu under it.
+  QAction* open = bar->addAction(QStringLiteral("&Open"));
+  open->setObjectName(QStringLiteral("File1"));
+  connect(open, &QAction::triggered, this, [this] { Run([this] { form_->File1Click(); }); });
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("Help1"));
+  QAction* about = help->addAction(QStringLiteral("&About"));
+  about->setObjectName(QStringLiteral("About1"));
+  connect(about, &QAction::triggered, this, [this] { Run([this] { About1Click(); }); });
+}
+
+void TForm1::PlaceImage() {
+  auto* rows = new QVBoxLayout(centralWidget());
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(0);
+  top->addWidget(panel_.GroupBox1);
+  top->addWidget(image1_, 1);
+  rows->addLayout(top, 1);
+  rows->addWidget(trackBar1_);
+}
+
+void TForm1::WireControls() {
+  for (QtTrackBar* slider : {&controls_->TrackBar1, &controls_->TrackBar2}) {
+    QSlider* widget = slider == &controls_->TrackBar1 ? trackBar1_ : panel_.TrackBar2;
+    connect(widget, &QSlider::valueChanged, this, [this, slider](int position) {
+      Run([slider, position] { slider->SetPosition(position); });
+    });
+  }
+  const std::pair<QCheckBox*, CheckBox*> boxes[] = {
+      {panel_.CheckBox1, &controls_->CheckBox1},
+      {panel_.CheckBox2, &controls_->CheckBox2},
+      {panel_.CheckBox3, &controls_->CheckBox3},
+      {panel_.CheckBoxNames, &controls_->CheckBoxNames},
+      {panel_.CheckBoxMap, &controls_->CheckBoxMap}};
+  for (const auto& [widget, box] : boxes) {
+    connect(widget, &QCheckBox::toggled, this, [this, box = box] {
+      Run([box] {
+        if (box->OnClick) box->OnClick();
+      });
+    });
+  }
+  connect(panel_.SpeedButtonZoomIn, &QToolButton::clicked, this,
+          [this] { Run([this] { form_->SpeedButtonZoomInClick(); }); });
+  connect(panel_.SpeedButtonZoomOut, &QToolButton::clicked, this,
+          [this] { Run([this] { form_->SpeedButtonZoomOutClick(); }); });
+  image1_->OnMouseUp = [this](int x, int y) { Run([this, x, y] { form_->Image1MouseUp(x, y); }); };
+}
+
+void TForm1::WireKeys() {
+  auto* keys = new KeyPressForwarder(this);
+  keys->Watch(*panel_.Edit1, [this](char key) { Run([this, key] { form_->Edit1KeyPress(key); }); });
+  keys->Watch(*panel_.Edit2, [this](char key) { Run([this, key] { form_->Edit2KeyPress(key); }); });
+  for (QLineEdit* edit : {panel_.Edit3, panel_.Edit4, panel_.Edit5, panel_.Edit6, panel_.Edit7}) {
+    keys->Watch(*edit, [this](char key) { Run([this, key] { form_->Edit3KeyPress(key); }); });
+  }
+}
+
+void TForm1::Run(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& failure) {
+    dialogs_->ReportError(this, MessageToQString(failure.what()));
+  } catch (...) {
+    dialogs_->ReportError(this, QString());
+  }
+  image1_->update();
+}
+
+void TForm1::About1Click() {
+  if (AboutBox) AboutBox->exec();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!sized_) FitOuterSize();
+}
+
+void TForm1::FitOuterSize() {
+  // The outer size counts the frame, which is known only once the window
+  // is shown (and is nothing at all without a window manager).
+  sized_ = true;
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.width() > 0 || frame.height() > 0) resize(kOuterSize - frame);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // The window is disabled while a log loads; a close from the window
+  // manager must not empty the list under the load's feet.
+  if (pump_->Loading()) {
+    event->ignore();
+    return;
+  }
+  Run([this] { form_->FormClose(); });
+  QMainWindow::closeEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (form_) Run([this] { form_->FormResize(); });
+}
+
+}  // namespace vhr

@@ -1,0 +1,67 @@
+// The main window: the replay image, the time slider along the bottom, the
+// side panel, the menu. It adds widgets and wiring; every handler's
+// behaviour is ReplayForm's.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shell/logic/program_state.h"
+#include "shell/logic/replay_form.h"
+#include "shell/qt/load_pump.h"
+#include "shell/qt/replay_image.h"
+#include "shell/qt/side_panel.h"
+#include "shell/qt/window_controls.h"
+#include "shell/qt/window_dialogs.h"
+#include "shell/qt/window_services.h"
+
+class QProgressBar;
+
+namespace vhr {
+
+class TForm1 : public QMainWindow {
+ public:
+  // dialogs: null for the real Qt dialogs. exeDir: the directory the maps
+  // are read from, with a trailing separator; empty for the executable's.
+  explicit TForm1(ProgramState& state, std::unique_ptr<WindowDialogs> dialogs = nullptr,
+                  std::string exeDir = {}, LoadPump::Timing pumpTiming = {});
+  ~TForm1() override;
+
+  const std::string& ExeDir() const { return form_->ExeDir(); }
+  const QImage& ReplayPicture() const { return image1_->Picture(); }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void BuildMenu();
+  void PlaceImage();
+  void WireControls();
+  void WireKeys();
+  void FitOuterSize();
+  // Runs one handler the way the platform's message loop did: what it
+  // throws ends it and is shown, and the program carries on.
+  void Run(const std::function<void()>& handler);
+  void About1Click();
+
+  std::unique_ptr<WindowDialogs> dialogs_;
+  QSlider* trackBar1_ = nullptr;
+  SidePanel panel_{};
+  ReplayImage* image1_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  std::unique_ptr<WindowControls> controls_;
+  std::unique_ptr<LoadPump> pump_;
+  std::unique_ptr<WindowServices> services_;
+  std::unique_ptr<ReplayForm> form_;
+  bool sized_ = false;
+};
+
+// The one main window, set at start-up.
+extern TForm1* Form1;
+
+}  // namespace vhr

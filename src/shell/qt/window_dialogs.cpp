@@ -1,0 +1,34 @@
+#include "shell/qt/window_dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace vhr {
+QString MessageBoxTitle() {
+  return QStringLiteral("VH Replay");
+}
+
+std::optional<QString> WindowDialogs::OpenLogFile(QWidget* parent) {
+  // An empty directory opens the dialog in the current one.
+  const QString chosen = QFileDialog::getOpenFileName(
+      parent, QString(), QString(), QStringLiteral("Vorhelm Error.log Files (*.log)"));
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
+std::optional<QColor> WindowDialogs::PickColour(QWidget* parent, const QColor& initial) {
+  const QColor chosen = QColorDialog::getColor(initial, parent);
+  if (!chosen.isValid()) return std::nullopt;
+  return chosen;
+}
+
+void WindowDialogs::Inform(QWidget* parent, const QString& text) {
+  QMessageBox::information(parent, MessageBoxTitle(), text);
+}
+
+void WindowDialogs::ReportError(QWidget* parent, const QString& text) {
+  QMessageBox::critical(parent, MessageBoxTitle(), text);
+}
+
+}  // namespace vhr

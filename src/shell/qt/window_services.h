@@ -1,0 +1,35 @@
+// What the handlers need of the platform, on Qt: the window's dialogs and
+// message boxes, enabling the window, the message pump, bitmap loading.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include "shell/logic/form_services.h"
+#include "shell/qt/load_pump.h"
+#include "shell/qt/window_dialogs.h"
+
+namespace vhr {
+
+QColor ToQColor(Color colour);  // from 0x00BBGGRR
+Color FromQColor(const QColor& colour);
+
+class WindowServices : public FormServices {
+ public:
+  WindowServices(QWidget& window, WindowDialogs& dialogs, LoadPump& pump)
+      : window_(window), dialogs_(dialogs), pump_(pump) {}
+
+  bool ExecuteOpenDialog(std::string& fileName) override;
+  bool ExecuteColorDialog(Color& colour) override;
+  void ShowMessage(const std::string& text) override;
+  void SetFormEnabled(bool enabled) override;
+  void ProcessMessages(const LoadProgress& progress) override { pump_.Pump(progress); }
+  std::shared_ptr<const Bitmap> LoadBitmap(const std::string& path, std::string& error) override;
+
+ private:
+  QWidget& window_;
+  WindowDialogs& dialogs_;
+  LoadPump& pump_;
+};
+
+}  // namespace vhr
