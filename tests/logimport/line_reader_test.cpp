@@ -1,0 +1,111 @@
+#include "logimport/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vhr {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Hands the bytes out a few at a time, so lines straddle reads everywhere.
+class TrickleSource : public ByteSource {
+ public:
+  TrickleSource(std::string bytes, size_t step) : bytes_(std::move(bytes)), step_(step) {}
+  size_t Read(char* buffer, size_t size) override {
+    const size_t n = std::min({size, step_, bytes_.size() - pos_});
+    bytes_.copy(buffer, n, pos_);
+    pos_ += n;
+    return n;
+  }
+
+ private:
+  std::string bytes_;
+  size_t step_;
+  size_t pos_ = 0;
+};
+
+Lines AllLines(LineReader& reader) {
+  Lines lines;
+  std::string_view line;
+  while (reader.NextLine(line)) lines.emplace_back(line);
+  return lines;
+}
+
+// Every case must read the same in memory and streamed in small pieces.
+void ExpectLines(const std::string& bytes, const Lines& expected) {
+  LineReader inMemory(bytes);
+  EXPECT_EQ(AllLines(inMemory), expected) << "in memory";
+  for (const size_t step : {1, 2, 3, 7, 400}) {
+    TrickleSource source(bytes, step);
+    LineReader streamed(source);
+    EXPECT_EQ(AllLines(streamed), expected) << "streamed " << step << " at a time";
+    EXPECT_EQ(streamed.BytesConsumed(), bytes.size());
+  }
+}
+
+struct ReaderCase {
+  const char* name;
+  std::string bytes;
+  Lines lines;
+};
+
+TEST(LineReader, SplitsLikeTheGamesReader) {
+  const std::string longRun(1000, 'x');
+  const ReaderCase cases[] = {
+      {"CR LF endings", "time: 1\r\npNr: 2\r\n", {"time: 1", "pNr: 2"}},
+      {"first line keeps leading blanks", "  first\n  second", {"  first", "second"}},
+      {"a file of blanks is one line of blanks", "   ", {"   "}},
+      {"blank first line yields nothing", "\n  first\n", {"first"}},
+      {"tab first yields nothing", "\tfirst", {"first"}},
+      {"empty file", "", {}},
+      {"only line ends", "\r\n\r\n", {}},
+      {"tab splits a line", "Hel: 5\tArm: 1", {"Hel: 5", "Arm: 1"}},
+      {"blank lines and trailing blanks vanish", "a\n\n   \n\n", {"a"}},
+      {"last line without newline", "a\nlast", {"a", "last"}},
+      {"blanks inside a line stay", "a  b  \nc", {"a  b  ", "c"}},
+      {"bytes beyond z are line characters", "x{|}~y\x80\xE9z\xFF", {"x{|}~y\x80\xE9z\xFF"}},
+      {"control characters and DEL end a line",
+       "a\x01"
+       "b\x7F c\x1B\x1F d",
+       {"a", "b", "c", "d"}},
+      {"NUL ends a line", std::string("a\0b", 3), {"a", "b"}},
+      {"vertical tab and form feed", "a\v\fb", {"a", "b"}},
+      {"long lines keep 399 characters", longRun + "\r\nnext", {longRun.substr(0, 399), "next"}},
+      {"exactly 399 characters", longRun.substr(0, 399) + "\nn", {longRun.substr(0, 399), "n"}},
+      {"long last line", longRun, {longRun.substr(0, 399)}},
+  };
+  for (const ReaderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectLines(c.bytes, c.lines);
+  }
+}
+
+TEST(LineReader, ContinuationTakesTheNextLineCutAt99) {
+  const std::string longRun(150, 'c');
+  for (const size_t step : {1, 5, 1000}) {
+    TrickleSource source("chat\r\n  " + longRun + "\r\nnext\r\n", step);
+    LineReader reader(source);
+    std::string_view line;
+    ASSERT_TRUE(reader.NextLine(line));
+    EXPECT_EQ(line, "chat");
+    EXPECT_EQ(reader.NextContinuation(99), longRun.substr(0, 99));
+    ASSERT_TRUE(reader.NextLine(line));
+    EXPECT_EQ(line, "next");
+    EXPECT_FALSE(reader.NextLine(line));
+  }
+}
+
+TEST(LineReader, ContinuationAtTheEndIsEmpty) {
+  LineReader reader(std::string_view("chat\r\n\r\n"));
+  std::string_view line;
+  ASSERT_TRUE(reader.NextLine(line));
+  EXPECT_EQ(reader.NextContinuation(99), "");
+  EXPECT_FALSE(reader.NextLine(line));
+}
+
+}  // namespace
+}  // namespace vhr
