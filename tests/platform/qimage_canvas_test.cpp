@@ -219,6 +219,54 @@ TEST_F(QImageCanvasTest, LineUsesThePenColour) {
   EXPECT_EQ(canvas_.Image().pixel(1, 0), qRgb(255, 0, 0));
 }
 
+// Draws with corners from the far ends of the int range and around the
+// surface's edges: nothing may be painted outside the call's own box.
+TEST_F(QImageCanvasTest, ExtremeBoxesPaintOnlyInsideThemselves) {
+  const int corners[] = {INT_MIN, INT_MIN + 1, -2000000000, -70,        -1,
+                         0,       1,           30,          kWidth - 1, kWidth,
+                         kHeight, 2000000000,  INT_MAX - 1, INT_MAX};
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<size_t> pick(0, std::size(corners) - 1);
+  QImageCanvas source(kWidth, kHeight);
+  source.SetBrushColor(kGreen);
+  source.Rectangle(0, 0, kWidth, kHeight);
+  QImage white(2, 3, QImage::Format_RGB32);
+  white.fill(qRgb(255, 255, 255));
+  const QtBitmap whiteBitmap(white);
+  int callsThatPainted = 0;
+  for (int n = 0; n < 3000; ++n) {
+    const int l = corners[pick(rng)], t = corners[pick(rng)];
+    const int r = corners[pick(rng)], b = corners[pick(rng)];
+    QImageCanvas canvas(kWidth, kHeight);
+    canvas.SetPenColor(kWhite);
+    canvas.SetBrushColor(kWhite);
+    switch (n % 4) {
+      case 0:
+        canvas.Arc(l, t, r, b, l, t, l, t);
+        break;
+      case 1:
+        canvas.Rectangle(l, t, r, b);
+        break;
+      case 2:
+        canvas.StretchDraw({l, t, r, b}, whiteBitmap);
+        break;
+      default:
+        canvas.CopyRect({l, t, r, b}, source, {r, b, l, t});
+        break;
+    }
+    const int64_t x0 = std::min(l, r), x1 = std::max(l, r);
+    const int64_t y0 = std::min(t, b), y1 = std::max(t, b);
+    const PixelSet painted = Painted(canvas);
+    callsThatPainted += painted.empty() ? 0 : 1;
+    for (const auto& [x, y] : painted) {
+      ASSERT_TRUE(x >= x0 && x < x1 && y >= y0 && y < y1)
+          << "call " << n % 4 << " box " << l << "," << t << "," << r << "," << b << " painted "
+          << x << "," << y;
+    }
+  }
+  EXPECT_GT(callsThatPainted, 300) << "the corners must often put boxes over the surface";
+}
+
 // A circle in the box 10..29 x 10..29 (right and bottom edges excluded).
 class ArcTest : public QImageCanvasTest {
  protected:
