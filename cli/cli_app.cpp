@@ -16,6 +16,8 @@ namespace {
 constexpr CommandDef kCommands[] = {
     {"events", "Print the event log exactly as the viewer holds it after opening LOG",
      SetUpEventsCommand},
+    {"render", "Draw what the viewer shows after opening LOG and write it as PNG",
+     SetUpRenderCommand},
     {"samples", "Print every stored sample of LOG in list order (CSV or JSON lines)",
      SetUpSamplesCommand},
     {"summary", "Print what LOG holds as one JSON object", SetUpSummaryCommand},

@@ -43,13 +43,14 @@ class FakeServices : public FormServices {
     bitmapRequests.push_back(path);
     auto found = bitmaps.find(path);
     if (found != bitmaps.end()) return found->second;
-    error = "No such file or directory";
+    error = bitmapError;
     return nullptr;
   }
 
-  std::optional<std::string> openDialogAnswer;  // nullopt: the user cancels
-  std::optional<Color> colourDialogAnswer;      // nullopt: the user cancels
-  std::map<std::string, std::shared_ptr<const Bitmap>> bitmaps;
+  std::optional<std::string> openDialogAnswer;                   // nullopt: the user cancels
+  std::optional<Color> colourDialogAnswer;                       // nullopt: the user cancels
+  std::map<std::string, std::shared_ptr<const Bitmap>> bitmaps;  // by path
+  std::string bitmapError = "No such file or directory";         // for any other path
 
   int openDialogs = 0;
   int messagePumps = 0;

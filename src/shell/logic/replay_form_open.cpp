@@ -60,6 +60,12 @@ class FormLoadSink : public LoadSink {
   ReplayForm& form_;
 };
 
+// Names the file once: platform reasons often name it already.
+std::string FileFailure(const std::string& path, const std::string& reason) {
+  if (reason.find(path) != std::string::npos) return reason;
+  return "\"" + path + "\": " + reason;
+}
+
 }  // namespace
 
 void ReplayForm::File1Click() {
@@ -82,7 +88,7 @@ bool ReplayForm::OpenLog(const std::string& path) {
     }
   }
   if (!result.opened) {
-    services_.ShowMessage("Could not open \"" + path + "\": " + result.openError);
+    services_.ShowMessage("Could not open the log: " + FileFailure(path, result.openError));
   }
   return result.opened;
 }
@@ -114,8 +120,8 @@ void ReplayForm::ReportMapFailures(const std::vector<MapLoadFailure>& failures) 
   std::set<std::string> reported;
   for (const MapLoadFailure& failure : failures) {
     if (!reported.insert(failure.fileName).second) continue;
-    services_.ShowMessage("Could not load the map \"" + exeDir_ + failure.fileName +
-                          "\": " + failure.reason);
+    services_.ShowMessage("The map could not be loaded; the replay is shown without it: " +
+                          FileFailure(exeDir_ + failure.fileName, failure.reason));
   }
 }
 
