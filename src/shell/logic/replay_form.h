@@ -36,9 +36,11 @@ class ReplayForm {
   void ButtonClearClick();
   void RescaleMap();
 
-  void File1Click();                      // the Open command, dialog first
-  // The Open command after the dialog; false when the file could not be
-  // opened (the user has been told).
+  // The Open command: the dialog, then OpenLog unless it was cancelled.
+  void File1Click();
+  // The Open command after the dialog. Keeps the window disabled until it
+  // ends, however it ends; tells the user of a log that cannot be opened
+  // (returning false) and of each map that cannot be loaded.
   bool OpenLog(const std::string& path);
 
   void SpeedButtonZoomInClick();
