@@ -68,7 +68,7 @@ void TForm1::BuildWindow() {
   progress_ = new QProgressBar(image1_);
   progress_->setObjectName(QStringLiteral("LoadProgress"));
   progress_->setGeometry(QRect(QPoint(8, 8), kProgressSize));
-  QWidget::setTabOrder(trackBar1_, panel_.TrackBar2);
+  SetSidePanelTabOrder(panel_, trackBar1_);
   BuildMenu();
   move(kScreenPosition);
   resize(kOuterSize);

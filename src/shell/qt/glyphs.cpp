@@ -11,20 +11,12 @@ namespace {
 constexpr int kGlyphSize = 16;
 constexpr int kIconDesignSize = 32;  // the icon is drawn on this grid, then scaled
 
-QPolygon ArrowOutline(ArrowDirection direction) {
-  // Drawn pointing down; the up arrow is its mirror image.
-  QPolygon down({{6, 1}, {9, 1}, {9, 7}, {13, 7}, {7, 14}, {2, 7}, {6, 7}});
-  if (direction == ArrowDirection::kDown) return down;
-  QPolygon up;
-  for (const QPoint& p : down) up << QPoint(p.x(), kGlyphSize - 1 - p.y());
-  return up;
-}
-
-QPixmap ArrowPixmap(ArrowDirection direction, bool enabled) {
+// Drawn pointing down; the up arrow is its exact mirror image.
+QImage DownArrow(bool enabled) {
+  const QPolygon arrow({{6, 1}, {9, 1}, {9, 7}, {13, 7}, {7, 14}, {2, 7}, {6, 7}});
   QImage image(kGlyphSize, kGlyphSize, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  const QPolygon arrow = ArrowOutline(direction);
   if (enabled) {
     painter.setPen(Qt::black);
     painter.setBrush(Qt::red);
@@ -39,7 +31,12 @@ QPixmap ArrowPixmap(ArrowDirection direction, bool enabled) {
     painter.drawPolygon(arrow);
   }
   painter.end();
-  return QPixmap::fromImage(image);
+  return image;
+}
+
+QPixmap ArrowPixmap(ArrowDirection direction, bool enabled) {
+  const QImage down = DownArrow(enabled);
+  return QPixmap::fromImage(direction == ArrowDirection::kDown ? down : down.mirrored(false, true));
 }
 
 void DrawIconBackground(QPainter& painter) {

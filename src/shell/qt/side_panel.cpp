@@ -112,16 +112,16 @@ void BuildReadouts(SidePanel& p) {
   p.Label16 = AddLabel(box, "Label16", "0", 64, 592);
 }
 
-void SetTabOrder(const SidePanel& p) {
-  QWidget* const order[] = {p.TrackBar2, p.CheckBox1,   p.CheckBox2, p.CheckBoxNames, p.Edit1,
-                            p.Edit2,     p.CheckBoxMap, p.Edit3,     p.Edit5,         p.Edit4,
-                            p.Edit6,     p.ListBox1,    p.CheckBox3, p.Edit7};
+}  // namespace
+
+void SetSidePanelTabOrder(const SidePanel& p, QWidget* first) {
+  QWidget* const order[] = {first,   p.TrackBar2, p.CheckBox1,   p.CheckBox2, p.CheckBoxNames,
+                            p.Edit1, p.Edit2,     p.CheckBoxMap, p.Edit3,     p.Edit5,
+                            p.Edit4, p.Edit6,     p.ListBox1,    p.CheckBox3, p.Edit7};
   for (size_t i = 1; i < std::size(order); ++i) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }
 }
-
-}  // namespace
 
 void StyleTrackBar(QSlider& slider) {
   slider.setOrientation(Qt::Horizontal);
@@ -139,7 +139,6 @@ SidePanel BuildSidePanel(QWidget* parent) {
   BuildPlayerFields(p);
   BuildDisplayFields(p);
   BuildReadouts(p);
-  SetTabOrder(p);
   return p;
 }
 

@@ -44,6 +44,9 @@ struct SidePanel {
 
 SidePanel BuildSidePanel(QWidget* parent);
 
+// The tab order from first (the control before the panel) through the panel.
+void SetSidePanelTabOrder(const SidePanel& panel, QWidget* first);
+
 // The slider's look: horizontal, ticks below, as the platform draws them.
 void StyleTrackBar(QSlider& slider);
 

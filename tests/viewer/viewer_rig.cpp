@@ -1,0 +1,90 @@
+#include "viewer/viewer_rig.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListView>
+#include <QTest>
+#include <stdexcept>
+
+namespace vhr::test {
+
+std::optional<QString> ScriptedDialogs::OpenLogFile(QWidget* /*parent*/) {
+  ++openDialogs;
+  return openAnswer;
+}
+
+std::optional<QColor> ScriptedDialogs::PickColour(QWidget* /*parent*/, const QColor& initial) {
+  colourPresets.push_back(initial);
+  return colourAnswer;
+}
+
+void ScriptedDialogs::Inform(QWidget* parent, const QString& text) {
+  messages << text;
+  windowEnabledWhenInformed = parent == nullptr || parent->isEnabled();
+}
+
+void ScriptedDialogs::ReportError(QWidget* /*parent*/, const QString& text) {
+  errors << text;
+}
+
+ViewerRig::ViewerRig() {
+  if (!dir_.isValid() || !QDir(dir_.path()).mkpath(QStringLiteral("maps"))) {
+    throw std::runtime_error("cannot make the rig's directory");
+  }
+  auto scripted = std::make_unique<ScriptedDialogs>();
+  dialogs = scripted.get();
+  window = std::make_unique<TForm1>(state, std::move(scripted), MapDir().toStdString());
+}
+
+void ViewerRig::Show() {
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) throw std::runtime_error("window not shown");
+  QCoreApplication::processEvents();
+}
+
+void ViewerRig::ResizeImage(int width, int height) {
+  auto* image = Find<QWidget>("Image1");
+  const QSize change(width - image->width(), height - image->height());
+  window->resize(window->size() + change);
+  QCoreApplication::processEvents();
+  if (image->size() != QSize(width, height)) throw std::runtime_error("image not resized");
+}
+
+QString ViewerRig::WriteLog(const QString& fileName, const QString& text) const {
+  const QString path = dir_.filePath(fileName);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.toLatin1()) < 0) {
+    throw std::runtime_error("cannot write the fixture log");
+  }
+  return path;
+}
+
+void ViewerRig::WriteMap(const QString& fileName) const {
+  QImage map(64, 48, QImage::Format_RGB32);
+  map.fill(QColor(40, 90, 40));
+  if (!map.save(MapDir() + fileName, "BMP")) throw std::runtime_error("cannot write the map");
+}
+
+void ViewerRig::Open(const QString& path) {
+  dialogs->openAnswer = path;
+  TriggerAction("File1");
+}
+
+void ViewerRig::TriggerAction(const char* name) {
+  QAction* action = Find<QAction>(name);
+  if (action == nullptr) throw std::runtime_error(std::string("no action ") + name);
+  action->trigger();
+}
+
+QStringList ViewerRig::EventLog() const {
+  QStringList lines;
+  const QAbstractItemModel* model = Find<QListView>("ListBox1")->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    lines << model->data(model->index(row, 0)).toString();
+  }
+  return lines;
+}
+
+}  // namespace vhr::test

@@ -1,0 +1,70 @@
+// The real main window with stand-ins for its dialogs and message boxes,
+// a private directory for maps and logs, and the means to find its widgets
+// by name.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "shell/logic/program_state.h"
+#include "shell/qt/Unit1.h"
+#include "shell/qt/window_dialogs.h"
+
+namespace vhr::test {
+
+class ScriptedDialogs : public WindowDialogs {
+ public:
+  std::optional<QString> OpenLogFile(QWidget* parent) override;
+  std::optional<QColor> PickColour(QWidget* parent, const QColor& initial) override;
+  void Inform(QWidget* parent, const QString& text) override;
+  void ReportError(QWidget* parent, const QString& text) override;
+
+  std::optional<QString> openAnswer;   // nullopt: the user cancels
+  std::optional<QColor> colourAnswer;  // nullopt: the user cancels
+  int openDialogs = 0;
+  std::vector<QColor> colourPresets;
+  QStringList messages;  // ShowMessage
+  QStringList errors;    // failures that ended a handler
+  bool windowEnabledWhenInformed = true;
+};
+
+class ViewerRig {
+ public:
+  ViewerRig();
+  ViewerRig(const ViewerRig&) = delete;
+  ViewerRig& operator=(const ViewerRig&) = delete;
+
+  // Shown, with the layout settled.
+  void Show();
+  // Resizes the window so that Image1 gets this size.
+  void ResizeImage(int width, int height);
+
+  template <typename T>
+  T* Find(const char* name) const {
+    return window->findChild<T*>(QString::fromLatin1(name));
+  }
+
+  // Writes a log into the rig's directory; returns its path.
+  QString WriteLog(const QString& fileName, const QString& text) const;
+  // Writes a small valid bitmap under a map's file name into the map directory.
+  void WriteMap(const QString& fileName) const;
+  QString MapDir() const { return dir_.path() + QStringLiteral("/maps/"); }
+
+  // The menu command "&Open", answered by the stand-in with path.
+  void Open(const QString& path);
+  void TriggerAction(const char* name);
+  QStringList EventLog() const;
+
+  QTemporaryDir dir_;
+  ProgramState state;
+  ScriptedDialogs* dialogs = nullptr;  // owned by the window
+  std::unique_ptr<TForm1> window;
+};
+
+}  // namespace vhr::test
