@@ -22,20 +22,20 @@ constexpr int kHeightTickLength = 20;
 // The marker's centre and size, each rounded to single precision before
 // any pixel is derived from them.
 struct MarkerGeometry {
-  double sx;
-  double sy;
-  double m;  // circle radius when >= 0, else minus the cross's half-size
+  float sx;
+  float sy;
+  float m;  // circle radius when >= 0, else minus the cross's half-size
 };
 
 MarkerGeometry GeometryOf(const gameeventtype& sample, const ViewState& view) {
-  const auto sx = static_cast<float>(ScreenX(view, sample.x));
-  const auto sy = static_cast<float>(ScreenY(view, sample.z));
-  const auto m = static_cast<float>(static_cast<double>(-sample.y) * 0.02);
-  return {sx, sy, m};
+  return {static_cast<float>(ScreenX(view, sample.x)), static_cast<float>(ScreenY(view, sample.z)),
+          static_cast<float>(static_cast<double>(-sample.y) * 0.02)};
 }
 
 void DrawOutline(const MarkerGeometry& g, Canvas& canvas) {
-  const double sx = g.sx, sy = g.sy, m = g.m;
+  const double sx = g.sx;
+  const double sy = g.sy;
+  const double m = g.m;
   if (m >= 0.0) {
     canvas.Arc(TruncToInt(sx - m), TruncToInt(sy - m), TruncToInt(sx + m), TruncToInt(sy + m),
                TruncToInt(sx), TruncToInt(sy - m), TruncToInt(sx), TruncToInt(sy - m));
@@ -48,7 +48,8 @@ void DrawOutline(const MarkerGeometry& g, Canvas& canvas) {
 }
 
 void DrawHeightTick(const MarkerGeometry& g, int imageHeight, Canvas& canvas) {
-  const int hy = TruncToInt((static_cast<double>(imageHeight) - 1.0) - g.m * 4.0);
+  const int hy =
+      TruncToInt((static_cast<double>(imageHeight) - 1.0) - static_cast<double>(g.m) * 4.0);
   canvas.MoveTo(0, hy);
   canvas.LineTo(kHeightTickLength, hy);
 }
@@ -56,8 +57,10 @@ void DrawHeightTick(const MarkerGeometry& g, int imageHeight, Canvas& canvas) {
 // Only the axis's x and z components show in the top-down view.
 void DrawAxis(const MarkerGeometry& g, const Vec3f& axis, Color colour, Canvas& canvas) {
   canvas.SetPenColor(colour);
-  canvas.MoveTo(TruncToInt(g.sx), TruncToInt(g.sy));
-  canvas.LineTo(TruncToInt(axis.x * kAxisLength + g.sx), TruncToInt(g.sy - axis.z * kAxisLength));
+  const double sx = g.sx;
+  const double sy = g.sy;
+  canvas.MoveTo(TruncToInt(sx), TruncToInt(sy));
+  canvas.LineTo(TruncToInt(axis.x * kAxisLength + sx), TruncToInt(sy - axis.z * kAxisLength));
 }
 
 std::string_view NameOf(int32_t pid, const PlayerNameTable& names) {
@@ -101,7 +104,7 @@ void DrawMarker(const gameeventtype& sample, const MarkerStyle& style, const Pla
   }
   if (!style.names) return;
   canvas.SetFontColor(TeamColour(sample));
-  canvas.TextOut(TruncToInt(g.sx + kLabelOffsetX), TruncToInt(g.sy),
+  canvas.TextOut(TruncToInt(static_cast<double>(g.sx) + kLabelOffsetX), TruncToInt(g.sy),
                  MarkerLabel(sample, NameOf(sample.pid, names)));
 }
 

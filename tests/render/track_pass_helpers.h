@@ -1,0 +1,64 @@
+// Runs one track pass, by either walk, on a recording canvas at zoom 1 with
+// the origin at (0, 0), so a sample at world (x, z) lands on pixel (x, -z).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/event_list.h"
+#include "platform/controls.h"
+#include "render/draw_command.h"
+#include "render/track_index.h"
+#include "render/track_pass.h"
+#include "support/recording_canvas.h"
+
+namespace vhr::test {
+
+struct PassRun {
+  std::vector<std::string> calls;
+  TrackPassResult result;
+  std::string windowStart;  // Label5, "keep" when the pass drew nothing
+};
+
+inline PassRun RunPass(TrackWalk walk, const SampleList& list, const TrackPassSettings& settings,
+                       const ListBox& log = MemoryListBox(),
+                       const std::vector<int32_t>& positions = {}) {
+  RecordingCanvas canvas;
+  const ViewState view{.Zoom = 1.0f};
+  MemoryLabel windowStart("keep");
+  const EventLines events(log, positions);
+  TrackPainter painter(canvas, view, settings, events, windowStart);
+  PassRun run;
+  if (walk == TrackWalk::kFromHead) {
+    run.result = RunTrackPassFromHead(list, settings, painter);
+  } else {
+    TrackIndex index;
+    index.Update(list);
+    run.result = RunTrackPass(list, index, settings, painter);
+  }
+  run.calls = canvas.Calls();
+  run.windowStart = windowStart.Caption();
+  return run;
+}
+
+// Test name suffix for a walk parameter.
+inline std::string WalkName(const ::testing::TestParamInfo<TrackWalk>& walk) {
+  return walk.param == TrackWalk::kIndexed ? "Indexed" : "FromHead";
+}
+
+// Odd ids play for blue.
+inline gameeventtype Sample(float time, int32_t pid, float x = 0, float z = 0,
+                            int32_t eventCount = 0) {
+  gameeventtype s;
+  s.time = time;
+  s.pid = pid;
+  s.x = x;
+  s.z = z;
+  s.eventCount = eventCount;
+  s.flags = (pid % 2 != 0) ? BlueTeam : 0;
+  return s;
+}
+
+}  // namespace vhr::test
