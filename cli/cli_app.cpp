@@ -39,6 +39,16 @@ void ReportError(std::ostream& err, const std::string& message) {
   err << kProgramName << ": " << OneLine(message) << '\n';
 }
 
+// CLI11 only says that a command is required when the word given is not one;
+// name the word instead.
+std::string UsageMessage(const CLI::App& app, const CLI::ParseError& error) {
+  const std::vector<std::string> unused = app.remaining();
+  if (app.get_subcommands().empty() && !unused.empty() && unused.front().rfind('-', 0) != 0) {
+    return "unknown command '" + unused.front() + "'";
+  }
+  return error.what();
+}
+
 int RunChosen(const CLI::App& app, const std::vector<CLI::App*>& commands,
               const std::vector<CommandRun>& runs, const CommandEnv& env) {
   const CLI::App* chosen = app.get_subcommands().at(0);
@@ -73,7 +83,7 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
     } catch (const CLI::Success& e) {  // --help and its kin
       return app.exit(e, out, err);
     } catch (const CLI::ParseError& e) {
-      ReportError(err, std::string(e.what()) + " (see " + kProgramName + " --help)");
+      ReportError(err, UsageMessage(app, e) + " (see " + kProgramName + " --help)");
       return kUsageError;
     }
     const CommandEnv env{out, err, ExecutableDir(argc > 0 ? argv[0] : nullptr)};

@@ -3,6 +3,15 @@
 #include <ostream>
 
 namespace vhr::cli {
+namespace {
+
+// The bitmap loader's reasons usually name the file already.
+std::string MapFailureText(const std::string& path, const std::string& reason) {
+  if (reason.find(path) != std::string::npos) return reason;
+  return "could not load the map \"" + path + "\": " + reason;
+}
+
+}  // namespace
 
 void AddLogOptions(CLI::App& command, LogOptions& options) {
   command.add_option("LOG", options.logPath, "The game log to read")->required();
@@ -18,8 +27,9 @@ int LoadLogForCommand(const LogOptions& options, const CommandEnv& env,
   CliLoadSink sink(mapDir, onEventLine);
   loaded.result = LoadGameLog(options.logPath, loaded.store, loaded.maps, sink);
   for (const MapLoadFailure& failure : loaded.result.mapFailures) {
-    env.err << kProgramName << ": could not load the map \"" << sink.MapPath(failure.fileName)
-            << "\": " << failure.reason << "; going on without it\n";
+    env.err << kProgramName << ": "
+            << MapFailureText(sink.MapPath(failure.fileName), failure.reason)
+            << "; going on without the map\n";
   }
   if (!loaded.result.opened) {
     env.err << kProgramName << ": could not open \"" << options.logPath
