@@ -25,6 +25,7 @@ constexpr VehicleKind kVehicles[] = {
     {82, 40, false, 1.0 / 300, 0},  {4, 30, true, 1.0 / 600, 4},    {99, 50, false, 1.0 / 300, 0},
 };
 constexpr VehicleKind kOnFoot = {-1, 15, false, 0, 0};
+constexpr int kFastVehicles[] = {0, 3, 8};  // fighter, heli, bike
 
 const VehicleKind& KindOf(int code) {
   for (const VehicleKind& kind : kVehicles) {
@@ -37,8 +38,9 @@ constexpr double kMaxSubStep = 0.25;  // keeps turns smooth at long intervals
 constexpr double kFlagRadius = 400;   // how near a base counts as at it
 constexpr double kGoalRadius = 300;
 constexpr double kTurnRate = 0.6;  // radians per second
+constexpr double kMaxTurnRadius = 150;
 constexpr double kHitsPerSecond = 0.1;
-constexpr double kCarrierHitsPerSecond = 0.25;
+constexpr double kCarrierHitsPerSecond = 0.15;
 
 double Distance(double x1, double z1, double x2, double z2) {
   return std::hypot(x2 - x1, z2 - z1);
@@ -78,7 +80,7 @@ MatchSimulation::MatchSimulation(int players, int level, double startTime, Rng& 
 
 double MatchSimulation::BaseX(int team) const {
   const double width = area_.maxX - area_.minX;
-  return team == kRedTeam ? area_.minX + 0.3 * width : area_.maxX - 0.3 * width;
+  return team == kRedTeam ? area_.minX + 0.35 * width : area_.maxX - 0.35 * width;
 }
 
 void MatchSimulation::Step(double now, std::vector<FlagEvent>& events) {
@@ -140,10 +142,13 @@ void MatchSimulation::Respawn(PlayerState& player) {
 
 void MatchSimulation::ChooseVehicle(PlayerState& player) {
   LeaveVehicle(player);
-  if (rng_.Chance(0.4)) return;
+  // Raiders mostly take something fast; the rest walk half the time.
+  const bool raider = player.role == Role::kAttacker && rng_.Chance(0.7);
+  if (!raider && rng_.Chance(0.5)) return;
   // The unknown code (last) turns up rarely.
   const int count = static_cast<int>(std::size(kVehicles));
-  const int pick = rng_.Chance(0.05) ? count - 1 : rng_.Below(count - 1);
+  int pick = rng_.Chance(0.05) ? count - 1 : rng_.Below(count - 1);
+  if (raider) pick = kFastVehicles[rng_.Below(static_cast<int>(std::size(kFastVehicles)))];
   const VehicleKind& kind = kVehicles[pick];
   player.vehicle = kind.code;
   player.fuel = 1;
@@ -179,9 +184,11 @@ void MatchSimulation::Move(PlayerState& player, double dt) {
   const VehicleKind& kind = KindOf(player.vehicle);
   const double wanted = std::atan2(player.goalZ - player.z, player.goalX - player.x);
   const double off = std::remainder(wanted - player.heading, 2 * std::numbers::pi);
-  const double turn = std::clamp(off, -kTurnRate * dt, kTurnRate * dt) + rng_.Range(-0.05, 0.05);
-  player.heading = std::remainder(player.heading + turn, 2 * std::numbers::pi);
   const double speed = kind.speed * rng_.Range(0.8, 1.0);
+  // Fast vehicles turn faster, or they would circle round a goal for ever.
+  const double maxTurn = std::max(kTurnRate, speed / kMaxTurnRadius) * dt;
+  const double turn = std::clamp(off, -maxTurn, maxTurn) + rng_.Range(-0.05, 0.05);
+  player.heading = std::remainder(player.heading + turn, 2 * std::numbers::pi);
   player.x = std::clamp(player.x + std::cos(player.heading) * speed * dt, area_.minX, area_.maxX);
   player.z = std::clamp(player.z + std::sin(player.heading) * speed * dt, area_.minZ, area_.maxZ);
   if (kind.flies) {
