@@ -27,8 +27,8 @@ constexpr double kMajorStep = 5000.0;
 
 // Greys only: tracks and markers are drawn in saturated colours on top.
 const QColor kBackground(20, 20, 20);
-const QColor kMinorLine(40, 40, 40);
-const QColor kMajorLine(62, 62, 62);
+const QColor kMinorLine(48, 48, 48);
+const QColor kMajorLine(72, 72, 72);
 const QColor kAxis(110, 110, 110);
 const QColor kLabel(140, 140, 140);
 const QColor kBanner(72, 72, 72);
@@ -80,14 +80,16 @@ QColor LineColour(double v) {
   return std::fmod(std::abs(v), kMajorStep) == 0.0 ? kMajorLine : kMinorLine;
 }
 
+// Lines two pixels wide (the axes three) so that they survive the
+// nearest-neighbour shrinking of a zoomed-out view.
 void DrawGrid(QPainter& p, const Level& level, int w, int h) {
   for (double v : level.x.GridValues(kGridStep)) {
     const int px = level.x.PixelOf(v);
-    p.fillRect(v == 0.0 ? QRect(px - 1, 0, 3, h) : QRect(px, 0, 1, h), LineColour(v));
+    p.fillRect(v == 0.0 ? QRect(px - 1, 0, 3, h) : QRect(px, 0, 2, h), LineColour(v));
   }
   for (double v : level.z.GridValues(kGridStep)) {
     const int py = level.z.PixelOf(v);
-    p.fillRect(v == 0.0 ? QRect(0, py - 1, w, 3) : QRect(0, py, w, 1), LineColour(v));
+    p.fillRect(v == 0.0 ? QRect(0, py - 1, w, 3) : QRect(0, py, w, 2), LineColour(v));
   }
 }
 
