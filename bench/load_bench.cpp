@@ -1,7 +1,10 @@
 // Load throughput of a game log in player blocks next to a plain newline
 // scan of the same bytes, the ceiling any line-by-line reader can reach.
-// VHR_BENCH_LOG_MB sets the log's size (default 150).
+// VHR_BENCH_LOG_MB sets the log's size in MiB (default 150). Peak memory
+// per sample is a whole-process figure: bench/load_figures.sh.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,14 +12,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
+#include <sstream>
 #include <string>
-#include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "data/reference_tables.h"
 #include "data/replay_store.h"
 #include "logimport/game_log_loader.h"
 #include "logimport/load_sink.h"
+#include "tools/match_generator.h"
 
 namespace vhr {
 namespace {
@@ -32,70 +37,20 @@ class NullSink : public LoadSink {
                         const std::string&) override {}
 };
 
-class LogWriter {
- public:
-  explicit LogWriter(std::string& out) : out_(out) {}
-  template <typename... Args>
-  void Line(const char* format, Args... args) {
-    char line[128];
-    const int n = std::snprintf(line, sizeof line, format, args...);
-    out_.append(line, static_cast<size_t>(n));
-    out_ += "\r\n";
-  }
-
- private:
-  std::string& out_;
-};
-
-// One time line per tick, then a block of 18 lines for each of 16 players,
-// with now and then a flag carrier, a message or a team chat.
-std::string MakePlayerBlockLog(size_t targetBytes) {
-  std::string log;
-  log.reserve(targetBytes + 65536);
-  LogWriter w(log);
-  w.Line("GotMultiplayerInfo level: Cinder Flats MultiplayType=CTF");
-  w.Line("SetScriptPath(lvl) 128");
-  std::mt19937 random(7);
-  std::uniform_real_distribution<float> step(-3.0f, 3.0f);
-  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-  float x[16] = {}, z[16] = {};
-  for (int tick = 0; log.size() < targetBytes; ++tick) {
-    w.Line("time: %.1f", tick * 0.5);
-    if (tick % 200 == 0) w.Line("Setting up: From Team member P%d", tick % 16);
-    if (tick % 200 == 0) w.Line("hold the bridge");
-    if (tick % 450 == 0) w.Line("XANPlayDLG(sbrhas)");
-    for (int p = 0; p < 16; ++p) {
-      x[p] += step(random);
-      z[p] += step(random);
-      w.Line("pNr: %d", p);
-      w.Line("P_X: %.3f", static_cast<double>(x[p] * 37.0f));
-      w.Line("P_Y: %.3f", static_cast<double>(100.0f + unit(random) * 20.0f));
-      w.Line("P_Z: %.3f", static_cast<double>(z[p] * 37.0f));
-      w.Line("ODX: %.6f", static_cast<double>(unit(random)));
-      w.Line("ODZ: %.6f", static_cast<double>(unit(random)));
-      w.Line("OUX: %.6f", static_cast<double>(unit(random)));
-      w.Line("OUZ: %.6f", static_cast<double>(unit(random)));
-      w.Line("ORX: %.6f", static_cast<double>(unit(random)));
-      w.Line("ORZ: %.6f", static_cast<double>(unit(random)));
-      w.Line("Team: %d", p % 2);
-      if (p == tick % 16) w.Line("HASFLAG");
-      w.Line("Hel: %d", 100 - (tick + p) % 100);
-      w.Line("Veh: %d", p % 3 == 0 ? -1 : 76);
-      w.Line("Fuel: %.2f", (tick % 100) / 100.0);
-      w.Line("Arm: %.2f", 0.5);
-      w.Line("Amm: %d", (tick + p) % 50);
-      w.Line("bom: %d", p % 4);
-      w.Line("Gas: %d", p % 3);
-    }
-  }
-  return log;
-}
-
+// A match of 16 players in player blocks (about 20 lines each: position,
+// the three axes, team, health, vehicle and fuel, armour, ammunition) with
+// the generator's time lines, chat, joins, briefings and engine noise.
 const std::string& BenchLog() {
   static const std::string log = [] {
     const char* mb = std::getenv("VHR_BENCH_LOG_MB");
-    const size_t size = (mb != nullptr ? std::strtoul(mb, nullptr, 10) : 150) << 20;
-    return MakePlayerBlockLog(size);
+    tools::MatchOptions options;
+    options.seed = 7;
+    options.players = 16;
+    options.format = tools::LogFormat::kBlocks;
+    options.sizeBytes = (mb != nullptr ? std::strtoull(mb, nullptr, 10) : 150) << 20;
+    std::ostringstream out;
+    tools::GenerateMatch(options, out);
+    return std::move(out).str();
   }();
   return log;
 }
@@ -132,14 +87,7 @@ void BM_LoadFromBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-size_t ResidentBytes() {
-  long pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
-
-// The file is streamed: what the load keeps is the samples, so resident
-// memory grows by about the bytes of the samples, not of the file.
+// The same load through the file reader, in its blocks.
 void BM_LoadFromFile(benchmark::State& state) {
   const std::string& log = BenchLog();
   const std::filesystem::path path =
@@ -148,43 +96,50 @@ void BM_LoadFromFile(benchmark::State& state) {
   ReplayStore store;
   MapTableType maps = DefaultMapTable();
   NullSink sink;
-  double growthPerSample = 0;
   for (auto _ : state) {
     store.EventList.Clear();
-    const size_t before = ResidentBytes();
     benchmark::DoNotOptimize(LoadGameLog(path.string(), store, maps, sink));
-    growthPerSample = static_cast<double>(ResidentBytes() - before) /
-                      static_cast<double>(store.EventList.Count());
   }
   std::filesystem::remove(path);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * log.size()));
   state.counters["samples"] = static_cast<double>(store.EventList.Count());
-  state.counters["rss_growth_per_sample"] = growthPerSample;
-  state.counters["sample_bytes"] = sizeof(gameeventtype);
 }
-BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// Prints the load's time over the newline scan's after the usual table.
+// Prints each load's time over the newline scan's after the usual table:
+// the medians when the runs are repeated, in wall and in CPU time (on a
+// shared machine the CPU time is the steadier of the two).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if (!single && run.aggregate_name != "median") continue;
+      times_[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const double scan = times_["BM_MemchrNewlineScan"];
+    const Times scan = times_["BM_MemchrNewlineScan"];
     const double mb = static_cast<double>(BenchLog().size()) / 1e6;
-    for (const char* load : {"BM_LoadFromBytes", "BM_LoadFromFile"}) {
-      if (scan > 0 && times_[load] > 0) {
-        std::printf("%s: %.0f MB/s, newline scan %.0f MB/s, ratio %.2f\n", load,
-                    mb / times_[load] * 1e3, mb / scan * 1e3, times_[load] / scan);
-      }
+    for (const char* name : {"BM_LoadFromBytes", "BM_LoadFromFile"}) {
+      const Times load = times_[name];
+      if (scan.wall <= 0 || load.wall <= 0) continue;
+      std::printf(
+          "%s: %.0f MB/s, newline scan %.0f MB/s, ratio %.2f wall; "
+          "%.0f MB/s, %.0f MB/s, ratio %.2f cpu\n",
+          name, mb / load.wall * 1e3, mb / scan.wall * 1e3, load.wall / scan.wall,
+          mb / load.cpu * 1e3, mb / scan.cpu * 1e3, load.cpu / scan.cpu);
     }
   }
 
  private:
-  std::map<std::string, double> times_;
+  struct Times {
+    double wall = 0;  // milliseconds
+    double cpu = 0;
+  };
+  std::map<std::string, Times> times_;
 };
 
 }  // namespace
