@@ -31,9 +31,15 @@ bool ScanWithLibrary(std::string_view text, const char* format, T& value) {
   return true;
 }
 
+// Whether c could continue a number in a syntax other than the plain one
+// (exponent, hexadecimal prefix), so the text must go the long way.
+bool ContinuesOtherSyntax(char c) {
+  return c == 'e' || c == 'E' || c == 'x' || c == 'X';
+}
+
 // End of "[-]digits[.digits]" at p, or nullptr when the text at p is not of
 // that plain form or is followed by a character that could continue a
-// number in another syntax (exponent, hexadecimal prefix).
+// number in another syntax.
 const char* PlainDecimalEnd(const char* p, const char* end) {
   if (p != end && *p == '-') ++p;
   if (p == end || !IsDigit(*p)) return nullptr;
@@ -42,10 +48,43 @@ const char* PlainDecimalEnd(const char* p, const char* end) {
     ++p;
     while (p != end && IsDigit(*p)) ++p;
   }
-  if (p == end) return p;
-  const char c = *p;
-  if (c == 'e' || c == 'E' || c == 'x' || c == 'X') return nullptr;
+  if (p != end && ContinuesOtherSyntax(*p)) return nullptr;
   return p;
+}
+
+// Powers of ten that a float holds exactly.
+constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr int kMaxExactPower = 10;
+constexpr uint64_t kMaxExactMantissa = uint64_t{1} << 24;
+constexpr int kMaxDigits = 19;  // a uint64_t holds any 19 decimal digits
+
+// The common short forms of a log ("-3888.42", "0.7781", "164") in one pass:
+// when the digits, read as an integer, and the power of ten they are divided
+// by are both exact in a float, the one division rounds correctly, so the
+// result is the very float the C library reads. Anything else is left to the
+// general readers.
+bool ReadShortPlainDecimal(const char* p, const char* end, float& value) {
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  const char* digits = p;
+  uint64_t mantissa = 0;
+  while (p != end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+  const auto integerDigits = static_cast<int>(p - digits);
+  if (integerDigits == 0) return false;
+  int fractionDigits = 0;
+  if (p != end && *p == '.') {
+    const char* fraction = ++p;
+    while (p != end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    fractionDigits = static_cast<int>(p - fraction);
+  }
+  if (p != end && ContinuesOtherSyntax(*p)) return false;
+  // More digits than the mantissa holds may have wrapped it around.
+  if (integerDigits + fractionDigits > kMaxDigits || fractionDigits > kMaxExactPower) return false;
+  if (mantissa > kMaxExactMantissa) return false;
+  const float magnitude = static_cast<float>(mantissa) / kExactPowersOfTen[fractionDigits];
+  value = negative ? -magnitude : magnitude;
+  return true;
 }
 
 }  // namespace
@@ -55,6 +94,7 @@ bool ScanFloat(std::string_view text, float& value) {
   const char* end = p + text.size();
   // Inside a line the only white space "%f" can skip is the blank.
   while (p != end && *p == ' ') ++p;
+  if (ReadShortPlainDecimal(p, end, value)) return true;
   const char* numberEnd = PlainDecimalEnd(p, end);
   if (numberEnd != nullptr) {
     float read = 0;
