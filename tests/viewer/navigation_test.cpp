@@ -119,11 +119,12 @@ class NavigationTest : public QObject {
   }
 
   void fortyZoomsInAndOutDriftFromTheStart() {
-    for (int i = 0; i < 40; ++i)
-      QTest::mouseClick(rig_->Find<QToolButton>("SpeedButtonZoomIn"), Qt::LeftButton);
-    for (int i = 0; i < 40; ++i)
-      QTest::mouseClick(rig_->Find<QToolButton>("SpeedButtonZoomOut"), Qt::LeftButton);
-    // The rounding of eighty stores does not cancel.
+    auto* in = rig_->Find<QToolButton>("SpeedButtonZoomIn");
+    auto* out = rig_->Find<QToolButton>("SpeedButtonZoomOut");
+    for (int i = 0; i < 40; ++i) QTest::mouseClick(in, Qt::LeftButton);
+    for (int i = 0; i < 40; ++i) QTest::mouseClick(out, Qt::LeftButton);
+    // The rounding of eighty stores does not cancel; 0x1.eb852ep-6 is
+    // 0.0300000142.
     QCOMPARE(rig_->state.view.Zoom, 0x1.eb852ep-6f);
     QVERIFY(rig_->state.view.Zoom != 0.03f);
   }
