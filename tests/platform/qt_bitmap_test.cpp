@@ -120,5 +120,22 @@ TEST_F(LoadBitmapFileTest, BitmapCutShortIsRejected) {
   }
 }
 
+// Writers may leave the file header's size 0; the image header still says
+// how long the pixels are, and Qt would leave the missing rows uninitialised.
+TEST_F(LoadBitmapFileTest, BitmapCutShortWithoutDeclaredSizeIsRejected) {
+  QImage image(33, 20, QImage::Format_RGB888);  // rows of 99 bytes padded to 100
+  image.fill(qRgb(1, 2, 3));
+  QByteArray bmp = BmpBytes(image);
+  bmp.replace(2, 4, QByteArray(4, '\0'));
+  WriteFile("whole.bmp", bmp);
+  ASSERT_NE(LoadBitmapFile(PathOf("whole.bmp"), error_), nullptr) << error_;
+  for (const qsizetype length : {bmp.size() / 2, bmp.size() - 100, bmp.size() - 1}) {
+    WriteFile("cut.bmp", bmp.left(length));
+    EXPECT_EQ(LoadBitmapFile(PathOf("cut.bmp"), error_), nullptr) << length;
+    EXPECT_THAT(error_, HasSubstr("cut short")) << length;
+    EXPECT_THAT(error_, HasSubstr(std::to_string(bmp.size()) + " bytes")) << length;
+  }
+}
+
 }  // namespace
 }  // namespace vhr
