@@ -1,12 +1,17 @@
 #include "data/event_list.h"
 
+#include <memory>
+#include <utility>
+
 namespace vhr {
 
 void SampleList::Append(const gameeventtype& sample) {
   if (size_ == chunks_.size() * kChunkSize) {
-    chunks_.push_back(std::make_unique_for_overwrite<gameeventtype[]>(kChunkSize));
+    std::unique_ptr<gameeventtype[], ChunkDeleter> chunk(
+        static_cast<gameeventtype*>(AllocateChunk()));
+    chunks_.push_back(std::move(chunk));
   }
-  chunks_[size_ / kChunkSize][size_ % kChunkSize] = sample;
+  std::construct_at(&chunks_[size_ / kChunkSize][size_ % kChunkSize], sample);
   ++size_;
 }
 

@@ -1,6 +1,8 @@
 // The samples of the loaded log in file order. Stored in fixed-size chunks:
 // appending never moves what is stored, and memory grows with the samples
-// kept, without the doubling spikes of one contiguous array.
+// kept, without the doubling spikes of one contiguous array. A chunk is left
+// uninitialised until samples are appended to it, so its pages are touched
+// once, by the samples themselves.
 #pragma once
 
 #include <cstddef>
@@ -8,13 +10,15 @@
 #include <memory>
 #include <vector>
 
+#include "data/chunk_memory.h"
 #include "data/gameeventtype.h"
 
 namespace vhr {
 
 class SampleList {
  public:
-  static constexpr size_t kChunkSize = 4096;
+  // As many samples as fill one chunk of memory.
+  static constexpr size_t kChunkSize = kChunkBytes / sizeof(gameeventtype);
 
   void Append(const gameeventtype& sample);
   void Clear();
@@ -32,7 +36,10 @@ class SampleList {
   uint64_t Generation() const { return generation_; }
 
  private:
-  std::vector<std::unique_ptr<gameeventtype[]>> chunks_;
+  struct ChunkDeleter {
+    void operator()(gameeventtype* chunk) const noexcept { FreeChunk(chunk); }
+  };
+  std::vector<std::unique_ptr<gameeventtype[], ChunkDeleter>> chunks_;
   size_t size_ = 0;
   uint64_t generation_ = 0;
 };
