@@ -1,6 +1,8 @@
 #include "logimport/line_keys.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace vhr {
@@ -77,10 +79,51 @@ KeySet KeysAt(std::string_view line, size_t i) {
   }
 }
 
+// High bit set in each byte of word that is at or above 'A' (or not ASCII):
+// the only bytes that can begin a key text. Digits, signs, points, colons
+// and blanks, most of a log, are passed over eight at a time.
+// Byte k of a word loaded from memory is the byte at offset k.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// High bit set in each byte of word that is not a digit, '-' or '.'.
+uint64_t NonNumberBytes(uint64_t word) {
+  const uint64_t ascii = word & ~kHighBits;
+  const uint64_t fromMinus = ascii + (0x80 - '-') * kOnes;       // high bit: byte >= '-'
+  const uint64_t pastNine = ascii + (0x80 - ('9' + 1)) * kOnes;  // high bit: byte > '9'
+  const uint64_t slash = ascii ^ ('/' * kOnes);
+  const uint64_t notSlash = (slash + ~kHighBits) | slash;  // high bit: byte != '/'
+  const uint64_t number = fromMinus & ~pastNine & notSlash & ~word;
+  return ~number & kHighBits;
+}
+
+bool IsNumberByte(char c) {
+  return (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+// Length of the run of digits, '-' and '.' that ends the line.
+size_t NumberTailLength(std::string_view line) {
+  size_t end = line.size();
+  while (end >= sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, line.data() + end - sizeof word, sizeof word);
+    const uint64_t others = NonNumberBytes(word);
+    if (others != 0) return line.size() - end + static_cast<size_t>(std::countl_zero(others)) / 8;
+    end -= sizeof word;
+  }
+  while (end > 0 && IsNumberByte(line[end - 1])) --end;
+  return line.size() - end;
+}
+
 }  // namespace
 
+// No key text contains a digit, '-' or '.', so none can reach into the
+// number most lines end with: only what lies before it is searched.
 KeySet FindKeys(std::string_view line) {
   KeySet keys = 0;
+  line.remove_suffix(NumberTailLength(line));
   if (line.size() < kShortestKey) return keys;
   const size_t lastStart = line.size() - kShortestKey;
   for (size_t i = 0; i <= lastStart; ++i) {
