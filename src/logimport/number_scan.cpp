@@ -64,18 +64,28 @@ constexpr int kMaxDigits = 19;  // a uint64_t holds any 19 decimal digits
 // by are both exact in a float, the one division rounds correctly, so the
 // result is the very float the C library reads. Anything else is left to the
 // general readers.
+// Adds the decimal digits at p to mantissa; returns where they end.
+const char* ReadDigits(const char* p, const char* end, uint64_t& mantissa) {
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    mantissa = mantissa * 10 + digit;
+  }
+  return p;
+}
+
 bool ReadShortPlainDecimal(const char* p, const char* end, float& value) {
   const bool negative = p != end && *p == '-';
   if (negative) ++p;
-  const char* digits = p;
   uint64_t mantissa = 0;
-  while (p != end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+  const char* digits = p;
+  p = ReadDigits(p, end, mantissa);
   const auto integerDigits = static_cast<int>(p - digits);
   if (integerDigits == 0) return false;
   int fractionDigits = 0;
   if (p != end && *p == '.') {
     const char* fraction = ++p;
-    while (p != end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    p = ReadDigits(p, end, mantissa);
     fractionDigits = static_cast<int>(p - fraction);
   }
   if (p != end && ContinuesOtherSyntax(*p)) return false;
@@ -87,14 +97,10 @@ bool ReadShortPlainDecimal(const char* p, const char* end, float& value) {
   return true;
 }
 
-}  // namespace
-
-bool ScanFloat(std::string_view text, float& value) {
-  const char* p = text.data();
-  const char* end = p + text.size();
-  // Inside a line the only white space "%f" can skip is the blank.
-  while (p != end && *p == ' ') ++p;
-  if (ReadShortPlainDecimal(p, end, value)) return true;
+// The other plain decimals through fast_float, everything else through the
+// C library. Kept out of line: the short forms need none of its stack.
+[[gnu::noinline]] bool ScanFloatTheLongWay(std::string_view text, const char* p, float& value) {
+  const char* end = text.data() + text.size();
   const char* numberEnd = PlainDecimalEnd(p, end);
   if (numberEnd != nullptr) {
     float read = 0;
@@ -105,6 +111,16 @@ bool ScanFloat(std::string_view text, float& value) {
     }
   }
   return ScanWithLibrary(text, "%f", value);
+}
+
+}  // namespace
+
+bool ScanFloat(std::string_view text, float& value) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  // Inside a line the only white space "%f" can skip is the blank.
+  while (p != end && *p == ' ') ++p;
+  return ReadShortPlainDecimal(p, end, value) || ScanFloatTheLongWay(text, p, value);
 }
 
 bool ScanUnsigned(std::string_view text, uint32_t& value) {
