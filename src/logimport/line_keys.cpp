@@ -44,7 +44,8 @@ KeySet FlagKeysAt(std::string_view line, size_t i) {
   return 0;
 }
 
-KeySet KeysAt(std::string_view line, size_t i) {
+// Out of line: most lines have no key start, and the search loop stays small.
+[[gnu::noinline]] KeySet KeysAt(std::string_view line, size_t i) {
   switch (line[i]) {
     case 'G':
       if (At(line, i, "Gas:")) return Bit(LineKey::kGas);

@@ -36,7 +36,7 @@ std::string_view From(std::string_view line, size_t column) {
 }
 
 bool ReadFloatAt(std::string_view line, size_t column, float& value) {
-  return column < line.size() && ScanFloat(line.substr(column), value);
+  return ScanFloatAt(line, column, value);
 }
 
 std::string_view CutTo(std::string_view text, size_t length) {

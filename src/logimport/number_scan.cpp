@@ -1,6 +1,7 @@
 #include "logimport/number_scan.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -113,7 +114,89 @@ bool ReadShortPlainDecimal(const char* p, const char* end, float& value) {
   return ScanWithLibrary(text, "%f", value);
 }
 
+// ---- a short value at the end of a line, eight bytes at a time ----------
+
+// Byte k of a word loaded from memory is the byte at offset k.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+constexpr size_t kWordBytes = sizeof(uint64_t);
+
+// High bit set in each zero byte of word.
+uint64_t ZeroBytes(uint64_t word) {
+  return ~(((word & ~kHighBits) + ~kHighBits) | word) & kHighBits;
+}
+
+// High bit set in each byte of word that is not an ASCII digit.
+uint64_t NonDigitBytes(uint64_t word) {
+  const uint64_t ascii = word & ~kHighBits;
+  const uint64_t fromZero = ascii + (0x80 - '0') * kOnes;        // high bit: byte >= '0'
+  const uint64_t pastNine = ascii + (0x80 - ('9' + 1)) * kOnes;  // high bit: byte > '9'
+  return ~(fromZero & ~pastNine & ~word) & kHighBits;
+}
+
+// The bytes below byte n (n < 8).
+uint64_t LowBytes(size_t n) {
+  return (uint64_t{1} << (8 * n)) - 1;
+}
+
+// The value of eight ASCII digits, the first in the lowest byte.
+uint32_t EightDigitsValue(uint64_t word) {
+  uint64_t v = word - '0' * kOnes;
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+       (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+      32;
+  return static_cast<uint32_t>(v);
+}
+
+// Reads "[-]digits[.digits]" that fills text's n bytes, given in the low
+// bytes of text with zeros above; false for any other form.
+bool ReadPlainDecimalWord(uint64_t text, size_t n, float& value) {
+  const bool negative = (text & 0xFF) == '-';
+  if (negative) {
+    text >>= 8;
+    --n;
+  }
+  if (n == 0) return false;
+  const uint64_t inText = n == kWordBytes ? ~uint64_t{0} : LowBytes(n);
+  const uint64_t points = ZeroBytes(text ^ ('.' * kOnes)) & inText & kHighBits;
+  size_t fractionDigits = 0;
+  if (points != 0) {
+    const size_t point = static_cast<size_t>(std::countr_zero(points)) / 8;
+    if (point == 0 || (points & (points - 1)) != 0) return false;
+    const uint64_t after = point + 1 == kWordBytes ? 0 : text >> (8 * (point + 1));
+    text = (text & LowBytes(point)) | (after << (8 * point));
+    --n;
+    fractionDigits = n - point;
+  }
+  if ((NonDigitBytes(text) & (n == kWordBytes ? kHighBits : LowBytes(n) & kHighBits)) != 0) {
+    return false;
+  }
+  // Leading zeros make eight digits of any shorter run.
+  const uint64_t digits =
+      n == kWordBytes ? text : (text << (8 * (kWordBytes - n))) | (('0' * kOnes) >> (8 * n));
+  const uint32_t mantissa = EightDigitsValue(digits);
+  if (mantissa > kMaxExactMantissa) return false;
+  const float magnitude = static_cast<float>(mantissa) / kExactPowersOfTen[fractionDigits];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 }  // namespace
+
+bool ScanFloatAt(std::string_view line, size_t column, float& value) {
+  if (column >= line.size()) return false;  // "%f" reads nothing from ""
+  const size_t n = line.size() - column;
+  if (line.size() >= kWordBytes && n <= kWordBytes) {
+    uint64_t word;
+    std::memcpy(&word, line.data() + line.size() - kWordBytes, kWordBytes);
+    const uint64_t text = n == kWordBytes ? word : word >> (8 * (kWordBytes - n));
+    if (ReadPlainDecimalWord(text, n, value)) return true;
+  }
+  return ScanFloat(line.substr(column), value);
+}
 
 bool ScanFloat(std::string_view text, float& value) {
   const char* p = text.data();

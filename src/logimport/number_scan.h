@@ -2,6 +2,7 @@
 // failures included, so that logs read the same as with "%f" and "%u".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -11,6 +12,11 @@ namespace vhr {
 // on a NUL-terminated copy of text. Returns whether a number was read; value
 // is left unchanged when not.
 bool ScanFloat(std::string_view text, float& value);
+
+// ScanFloat(line.substr(column), value), for a value that ends its line (as
+// most of a log's do): the line's last eight bytes are then read as one word.
+// A column at or past the line's end reads nothing.
+bool ScanFloatAt(std::string_view line, size_t column, float& value);
 
 // The same for "%u": blanks, an optional sign, decimal digits; the result is
 // the C library's unsigned value (a minus sign wraps around).

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace vhr {
 namespace {
@@ -23,111 +24,129 @@ LibraryRead ReadWithSscanf(const std::string& text) {
 }
 
 // Same bits, so -0 and 0 differ and every NaN matches a NaN.
+void ExpectSameFloat(float value, float expected) {
+  if (std::isnan(expected)) {
+    EXPECT_TRUE(std::isnan(value));
+    EXPECT_EQ(std::signbit(value), std::signbit(expected));
+  } else {
+    uint32_t got = 0, want = 0;
+    std::memcpy(&got, &value, 4);
+    std::memcpy(&want, &expected, 4);
+    EXPECT_EQ(got, want) << value << " vs " << expected;
+  }
+}
+
 void ExpectSameAsSscanf(const std::string& text) {
   SCOPED_TRACE("text: \"" + text + "\"");
   const LibraryRead expected = ReadWithSscanf(text);
   float value = -12345.0f;
   ASSERT_EQ(ScanFloat(text, value), expected.read);
-  if (std::isnan(expected.value)) {
-    EXPECT_TRUE(std::isnan(value));
-    EXPECT_EQ(std::signbit(value), std::signbit(expected.value));
-  } else {
-    uint32_t got = 0, want = 0;
-    std::memcpy(&got, &value, 4);
-    std::memcpy(&want, &expected.value, 4);
-    EXPECT_EQ(got, want) << value << " vs " << expected.value;
-  }
+  ExpectSameFloat(value, expected.value);
+}
+
+// The value from column on, as the C library reads that part of the line.
+void ExpectAtSameAsSscanf(const std::string& line, size_t column) {
+  SCOPED_TRACE("line: \"" + line + "\", column " + std::to_string(column));
+  const LibraryRead expected = ReadWithSscanf(column < line.size() ? line.substr(column) : "");
+  float value = -12345.0f;
+  ASSERT_EQ(ScanFloatAt(line, column, value), expected.read);
+  ExpectSameFloat(value, expected.value);
+}
+
+const std::vector<std::string>& TrickyTexts() {
+  static const std::vector<std::string> cases = {
+      "",
+      " ",
+      "   ",
+      "1e",
+      "1E",
+      "1e+",
+      "1e-",
+      "1ex",
+      "1ee",
+      "1e5",
+      "1.e3",
+      "1.5e+3x",
+      "1e400",
+      "1e-50",
+      "-",
+      "+",
+      "--1",
+      "- 1",
+      "+-1",
+      "-.",
+      ".",
+      ".5",
+      "-.5",
+      "5.",
+      "-0",
+      "+5",
+      " 7",
+      "  -7.25",
+      "1.5.3",
+      "1,5",
+      "12abc",
+      "inf",
+      "-inf",
+      "INF",
+      "infinity",
+      "infx",
+      "in",
+      "nan",
+      "-nan",
+      "NaN",
+      "nan(12)",
+      "nan(",
+      "0x1p3",
+      "0X1P-2",
+      "0x",
+      "0xg",
+      "0x.8",
+      "00x1",
+      "0x1.8",
+      "1p3",
+      "007",
+      "0.000",
+      "-0.0",
+      "3.40282347e38",
+      "340282356779733661637539395458142568448",
+      "1" + std::string(45, '0'),
+      "0." + std::string(60, '0') + "1",
+      "0.1000000000000000055511151231257827021181583404541015625",
+      "16777216",
+      "16777217",
+      "-1677721.7",
+      "1.6777216",
+      "1.6777217",
+      "0.0000000001",
+      "0.00000000001",
+      "9999999.9",
+      "12345678901234567890",
+      "18446744073709551617",
+      "0.0000000000000000016777216",
+      "5.e",
+      "16777217.000000000001",
+      "2.5000000000000000000000001",
+      "123456789012345678901234",
+      ":5",
+      "x5",
+      "P3X: 5",
+      "120.5",
+      "-310.75",
+      "87.9",
+      "0.45",
+      "1.17549435e-38",
+      "1.4e-45",
+      "7.006e-46",
+      "1\x80",
+      "2{",
+      "3~",
+      "-\xff"};
+  return cases;
 }
 
 TEST(ScanFloat, TrickyFormsReadAsTheCLibraryReadsThem) {
-  const std::string cases[] = {"",
-                               " ",
-                               "   ",
-                               "1e",
-                               "1E",
-                               "1e+",
-                               "1e-",
-                               "1ex",
-                               "1ee",
-                               "1e5",
-                               "1.e3",
-                               "1.5e+3x",
-                               "1e400",
-                               "1e-50",
-                               "-",
-                               "+",
-                               "--1",
-                               "- 1",
-                               "+-1",
-                               "-.",
-                               ".",
-                               ".5",
-                               "-.5",
-                               "5.",
-                               "-0",
-                               "+5",
-                               " 7",
-                               "  -7.25",
-                               "1.5.3",
-                               "1,5",
-                               "12abc",
-                               "inf",
-                               "-inf",
-                               "INF",
-                               "infinity",
-                               "infx",
-                               "in",
-                               "nan",
-                               "-nan",
-                               "NaN",
-                               "nan(12)",
-                               "nan(",
-                               "0x1p3",
-                               "0X1P-2",
-                               "0x",
-                               "0xg",
-                               "0x.8",
-                               "00x1",
-                               "0x1.8",
-                               "1p3",
-                               "007",
-                               "0.000",
-                               "-0.0",
-                               "3.40282347e38",
-                               "340282356779733661637539395458142568448",
-                               "1" + std::string(45, '0'),
-                               "0." + std::string(60, '0') + "1",
-                               "0.1000000000000000055511151231257827021181583404541015625",
-                               "16777216",
-                               "16777217",
-                               "-1677721.7",
-                               "1.6777216",
-                               "1.6777217",
-                               "0.0000000001",
-                               "0.00000000001",
-                               "9999999.9",
-                               "12345678901234567890",
-                               "18446744073709551617",
-                               "0.0000000000000000016777216",
-                               "5.e",
-                               "16777217.000000000001",
-                               "2.5000000000000000000000001",
-                               "123456789012345678901234",
-                               ":5",
-                               "x5",
-                               "P3X: 5",
-                               "120.5",
-                               "-310.75",
-                               "87.9",
-                               "0.45",
-                               "1.17549435e-38",
-                               "1.4e-45",
-                               "7.006e-46",
-                               "1\x80",
-                               "2{",
-                               "3~",
-                               "-\xff"};
-  for (const std::string& text : cases) ExpectSameAsSscanf(text);
+  for (const std::string& text : TrickyTexts()) ExpectSameAsSscanf(text);
 }
 
 TEST(ScanFloat, RandomPlainDecimalsReadAsTheCLibraryReadsThem) {
@@ -159,6 +178,37 @@ TEST(ScanFloat, ReadsOnlyTheGivenText) {
   float value = 0;
   ASSERT_TRUE(ScanFloat(std::string_view(line).substr(0, 4), value));
   EXPECT_EQ(value, 12.5f);
+}
+
+// Behind keys of every length, so the value's last eight bytes reach back
+// into the key by every amount, or lie wholly in the value.
+TEST(ScanFloatAt, ReadsTheValueFromItsColumnAsTheCLibraryReadsIt) {
+  for (const std::string key : {"", "P", "P_X:", "Team:", "ODX:-1.5 ", "XANPlayDLG(s"}) {
+    for (const std::string& text : TrickyTexts()) ExpectAtSameAsSscanf(key + text, key.size());
+  }
+}
+
+// Plain decimals of up to nine characters, the forms read a word at a time,
+// mixed with points, signs and letters where no number allows them.
+TEST(ScanFloatAt, RandomShortValuesReadAsTheCLibraryReadsThem) {
+  std::mt19937 random(4242);
+  const std::string alphabet = "0123456789012345678901234567890123456789.-. ex+:";
+  std::uniform_int_distribution<size_t> keyLength(0, 9);
+  std::uniform_int_distribution<size_t> valueLength(0, 9);
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+  for (int i = 0; i < 40000; ++i) {
+    std::string line(keyLength(random), 'K');
+    const size_t column = line.size();
+    for (size_t n = valueLength(random); n > 0; --n) line += alphabet[pick(random)];
+    ExpectAtSameAsSscanf(line, column);
+  }
+}
+
+TEST(ScanFloatAt, AColumnAtOrPastTheEndReadsNothing) {
+  float value = 42.5f;
+  EXPECT_FALSE(ScanFloatAt("P_X:", 4, value));
+  EXPECT_FALSE(ScanFloatAt("P_X:", 9, value));
+  EXPECT_EQ(value, 42.5f);
 }
 
 TEST(ScanUnsigned, ReadsAsTheCLibraryReadsUnsigned) {
