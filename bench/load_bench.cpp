@@ -3,7 +3,7 @@
 // VHR_BENCH_LOG_MB sets the log's size in MiB (default 150). Peak memory
 // per sample is a whole-process figure: bench/load_figures.sh.
 #include <benchmark/benchmark.h>
-
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -86,6 +86,39 @@ void BM_LoadFromBytes(benchmark::State& state) {
   state.counters["samples"] = static_cast<double>(store.EventList.Count());
 }
 BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The newline scan and the load in turns, each on this thread's CPU clock,
+// so that other work on a shared machine, which comes and goes, weighs on
+// both alike: the steadiest ratio of the three.
+void BM_LoadOverNewlineScan(benchmark::State& state) {
+  const std::string& log = BenchLog();
+  ReplayStore store;
+  MapTableType maps = DefaultMapTable();
+  NullSink sink;
+  double scan = 0;
+  double load = 0;
+  for (auto _ : state) {
+    const double start = ThreadCpuMilliseconds();
+    benchmark::DoNotOptimize(CountNewlines(log));
+    const double scanned = ThreadCpuMilliseconds();
+    store.EventList.Clear();
+    benchmark::DoNotOptimize(LoadGameLogFromBytes(log, store, maps, sink));
+    const double loaded = ThreadCpuMilliseconds();
+    scan += scanned - start;
+    load += loaded - scanned;
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["scan_ms"] = scan / runs;
+  state.counters["load_ms"] = load / runs;
+  state.counters["load_over_scan"] = load / scan;
+}
+BENCHMARK(BM_LoadOverNewlineScan)->Unit(benchmark::kMillisecond)->MinTime(4);
 
 // The same load through the file reader, in its blocks.
 void BM_LoadFromFile(benchmark::State& state) {

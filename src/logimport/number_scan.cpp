@@ -60,6 +60,27 @@ constexpr int kMaxExactPower = 10;
 constexpr uint64_t kMaxExactMantissa = uint64_t{1} << 24;
 constexpr int kMaxDigits = 19;  // a uint64_t holds any 19 decimal digits
 
+// 10^-k for the fractions of up to seven digits most values have. For a
+// mantissa up to 2^24 the double product, rounded to float, is the correctly
+// rounded quotient: the quotient lies no nearer to a midpoint between two
+// floats than 2^-49 of its value, and the product errs by less than 2^-51
+// (it was also compared with the division for every such mantissa and k).
+// A multiplication is several times quicker than a division.
+constexpr double kReciprocalPowersOfTen[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7};
+constexpr size_t kMaxReciprocalPower = 7;
+
+// mantissa / 10^fractionDigits, correctly rounded, for a mantissa up to
+// 2^24 and fractionDigits up to kMaxReciprocalPower.
+float ShortDecimalValue(uint64_t mantissa, size_t fractionDigits) {
+  return static_cast<float>(static_cast<double>(mantissa) * kReciprocalPowersOfTen[fractionDigits]);
+}
+
+// The same for fractionDigits up to kMaxExactPower.
+float DecimalValue(uint64_t mantissa, size_t fractionDigits) {
+  if (fractionDigits <= kMaxReciprocalPower) return ShortDecimalValue(mantissa, fractionDigits);
+  return static_cast<float>(mantissa) / kExactPowersOfTen[fractionDigits];
+}
+
 // The common short forms of a log ("-3888.42", "0.7781", "164") in one pass:
 // when the digits, read as an integer, and the power of ten they are divided
 // by are both exact in a float, the one division rounds correctly, so the
@@ -93,7 +114,7 @@ bool ReadShortPlainDecimal(const char* p, const char* end, float& value) {
   // More digits than the mantissa holds may have wrapped it around.
   if (integerDigits + fractionDigits > kMaxDigits || fractionDigits > kMaxExactPower) return false;
   if (mantissa > kMaxExactMantissa) return false;
-  const float magnitude = static_cast<float>(mantissa) / kExactPowersOfTen[fractionDigits];
+  const float magnitude = DecimalValue(mantissa, static_cast<size_t>(fractionDigits));
   value = negative ? -magnitude : magnitude;
   return true;
 }
@@ -154,11 +175,10 @@ uint32_t EightDigitsValue(uint64_t word) {
 // Reads "[-]digits[.digits]" that fills text's n bytes, given in the low
 // bytes of text with zeros above; false for any other form.
 bool ReadPlainDecimalWord(uint64_t text, size_t n, float& value) {
-  const bool negative = (text & 0xFF) == '-';
-  if (negative) {
-    text >>= 8;
-    --n;
-  }
+  // Without branches: the sign of a coordinate is as likely one as the other.
+  const size_t negative = (text & 0xFF) == '-' ? 1 : 0;
+  text >>= 8 * negative;
+  n -= negative;
   if (n == 0) return false;
   const uint64_t inText = n == kWordBytes ? ~uint64_t{0} : LowBytes(n);
   const uint64_t points = ZeroBytes(text ^ ('.' * kOnes)) & inText & kHighBits;
@@ -179,8 +199,10 @@ bool ReadPlainDecimalWord(uint64_t text, size_t n, float& value) {
       n == kWordBytes ? text : (text << (8 * (kWordBytes - n))) | (('0' * kOnes) >> (8 * n));
   const uint32_t mantissa = EightDigitsValue(digits);
   if (mantissa > kMaxExactMantissa) return false;
-  const float magnitude = static_cast<float>(mantissa) / kExactPowersOfTen[fractionDigits];
-  value = negative ? -magnitude : magnitude;
+  // At most seven digits follow the point in eight bytes.
+  const float magnitude = ShortDecimalValue(mantissa, fractionDigits);
+  value = std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) |
+                               static_cast<uint32_t>(negative << 31));
   return true;
 }
 
