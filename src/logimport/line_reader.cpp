@@ -1,6 +1,7 @@
 #include "logimport/line_reader.h"
 
 #include <algorithm>
+#include <bit>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -38,6 +39,24 @@ const char* FindLineEnd(const char* p, const char* end) {
   while (p != end && IsLineChar(*p)) ++p;
   return p;
 }
+
+#if defined(__SSE2__)
+// One bit per byte of the 16 at p: which end a line (control characters and
+// DEL) and which lie between lines (those and the blank).
+struct ByteClasses {
+  unsigned lineEnds;
+  unsigned betweenLines;
+};
+
+ByteClasses ClassifySixteen(const char* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+  const __m128i del = _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F));
+  const __m128i blank = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+  const auto lineEnds = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, del)));
+  return {lineEnds, lineEnds | static_cast<unsigned>(_mm_movemask_epi8(blank))};
+}
+#endif
 
 }  // namespace
 
@@ -86,7 +105,36 @@ std::string_view LineReader::ReadRunAcrossBlocks(const char* start, size_t maxLe
   return carry_;
 }
 
-bool LineReader::NextLine(std::string_view& line) {
+// The common case in one go, on local copies of the positions: the bytes
+// between two lines, then a line that ends inside the block. A line never
+// starts with a byte that lies between lines, so it is not empty.
+bool LineReader::NextLineInBlock(std::string_view& line) {
+  const char* p = cur_;
+  const char* const end = end_;
+#if defined(__SSE2__)
+  // Most lines and what lies before them fit in sixteen bytes: one look.
+  if (end - p >= 16) {
+    const ByteClasses classes = ClassifySixteen(p);
+    const unsigned starts = ~classes.betweenLines & 0xFFFFu;
+    const unsigned start = static_cast<unsigned>(std::countr_zero(starts));
+    const unsigned ends = start < 16 ? classes.lineEnds >> start : 0;
+    if (ends != 0) {
+      const auto length = static_cast<size_t>(std::countr_zero(ends));
+      cur_ = p + start + length;
+      line = {p + start, length};
+      return true;
+    }
+  }
+#endif
+  while (p != end && IsBetweenLines(*p)) ++p;
+  const char* lineEnd = FindLineEnd(p, end);
+  if (lineEnd == end) return false;
+  cur_ = lineEnd;
+  line = {p, std::min(static_cast<size_t>(lineEnd - p), kMaxLineLength)};
+  return true;
+}
+
+bool LineReader::NextLineAnywhere(std::string_view& line) {
   // Only the first line keeps its leading blanks; a first read that meets a
   // control character at once yields nothing and reading goes on after it.
   for (;;) {

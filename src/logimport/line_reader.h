@@ -31,7 +31,9 @@ class LineReader {
 
   // The next line; false when the input holds no further line. The text
   // stays valid until the next read.
-  bool NextLine(std::string_view& line);
+  bool NextLine(std::string_view& line) {
+    return (started_ && NextLineInBlock(line)) || NextLineAnywhere(line);
+  }
 
   // Reads the next line as a continuation of the line being handled, cut at
   // maxLength; empty when the input is exhausted.
@@ -40,6 +42,8 @@ class LineReader {
   uint64_t BytesConsumed() const { return blockOffset_ + static_cast<uint64_t>(cur_ - begin_); }
 
  private:
+  bool NextLineInBlock(std::string_view& line);
+  bool NextLineAnywhere(std::string_view& line);
   bool Refill();
   bool SkipBetweenLines();
   std::string_view ReadRun(size_t maxLength);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,50 @@ TEST(LineReader, SplitsLikeTheGamesReader) {
   for (const ReaderCase& c : cases) {
     SCOPED_TRACE(c.name);
     ExpectLines(c.bytes, c.lines);
+  }
+}
+
+// The reader's rules read byte by byte: the plainest statement of them.
+Lines SplitByteByByte(const std::string& bytes) {
+  const auto isLineChar = [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F; };
+  const auto isBetweenLines = [&](char c) { return c == ' ' || !isLineChar(c); };
+  Lines lines;
+  size_t i = 0;
+  for (bool started = false;; started = true) {
+    if (started) {
+      while (i < bytes.size() && isBetweenLines(bytes[i])) ++i;
+      if (i == bytes.size()) return lines;
+    }
+    const size_t start = i;
+    while (i < bytes.size() && isLineChar(bytes[i])) ++i;
+    if (i > start) lines.push_back(bytes.substr(start, std::min<size_t>(i - start, 399)));
+  }
+}
+
+// Random runs of line characters, blanks and line ends of every kind, short
+// and long, so lines and the bytes between them fall everywhere in the
+// reader's sixteen-byte looks and its blocks.
+TEST(LineReader, RandomTextSplitsAsTheRulesSay) {
+  const std::string pieces[] = {"\r\n",
+                                "\n",
+                                " ",
+                                "\t",
+                                "\x01",
+                                "\x7F",
+                                "pNr:3",
+                                "P_X:-3888.42",
+                                "x",
+                                "\xE9\x80{",
+                                std::string(30, 'w'),
+                                std::string(420, 'L')};
+  std::mt19937 random(99);
+  std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> count(0, 40);
+  for (int n = 0; n < 400; ++n) {
+    std::string bytes;
+    for (int i = count(random); i > 0; --i) bytes += pieces[piece(random)];
+    SCOPED_TRACE(n);
+    ExpectLines(bytes, SplitByteByByte(bytes));
   }
 }
 
