@@ -3,20 +3,30 @@
 // canvas (what the viewer pays), next to the floor every redraw pays:
 // clearing the surface and copying the map. Also the walk from the list
 // head the index replaces, one Show All redraw and building the index.
-// VHR_BENCH_SAMPLES sets the list's length (default 1,000,000).
+// The match is a log from the project's generator, loaded as the viewer
+// loads it: 16 players for VHR_BENCH_SECONDS seconds (default 80000, about
+// 1.1 million samples; bench/render_figures.sh renders the same log).
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QString>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
-#include <random>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/reference_tables.h"
 #include "data/replay_store.h"
 #include "data/view_state.h"
+#include "logimport/game_log_loader.h"
+#include "logimport/load_sink.h"
 #include "platform/controls.h"
 #include "platform/qt/qimage_canvas.h"
 #include "platform/qt/qt_bitmap.h"
@@ -24,12 +34,16 @@
 #include "render/draw_context.h"
 #include "render/map_layer.h"
 #include "render/track_index.h"
+#include "tools/match_generator.h"
 
 namespace vhr {
 namespace {
 
 constexpr int kPlayers = 16;
-constexpr int kTicksPerEvent = 40;
+constexpr double kDefaultSeconds = 80000;
+// Players join over the match's first minute; the start is where all 16
+// are in.
+constexpr int kAllJoinedSeconds = 60;
 
 class NullCanvas : public Canvas {
  public:
@@ -53,15 +67,41 @@ class NoMessages : public MessageSink {
   void ShowMessage(const std::string&) override {}
 };
 
-size_t SampleCount() {
-  const char* text = std::getenv("VHR_BENCH_SAMPLES");
-  return text != nullptr ? std::strtoull(text, nullptr, 10) : 1'000'000;
+// The level's map as the viewer finds it beside the executable (the
+// placeholder the build draws), else a drawn stand-in of like size.
+std::shared_ptr<const Bitmap> MapBitmap() {
+  static const std::shared_ptr<const Bitmap> map = [] {
+    const QString path = QCoreApplication::applicationDirPath() + "/map128 - cinder flats.bmp";
+    QImage image(path);
+    if (image.isNull()) {
+      image = QImage(900, 900, QImage::Format_RGB32);
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 90));
+      }
+    }
+    return std::make_shared<QtBitmap>(image);
+  }();
+  return map;
 }
 
-// A match of 16 players, one sample each per second, walking about the
-// map, with an event line now and then.
+// The load's event log goes where the viewer's list box would hold it.
+class BenchLoadSink : public LoadSink {
+ public:
+  explicit BenchLoadSink(MemoryListBox& log) : log_(log) {}
+  void AppendEventLine(const std::string& line) override { log_.AddItem(line); }
+  std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string&, std::string&) override {
+    return MapBitmap();
+  }
+  void WriteCalibration(const std::string&, const std::string&, const std::string&,
+                        const std::string&) override {}
+
+ private:
+  MemoryListBox& log_;
+};
+
 struct Match {
   ReplayStore store;
+  MapTableType maps = DefaultMapTable();
   MemoryListBox log;
   int lastTime = 0;
 };
@@ -69,47 +109,24 @@ struct Match {
 const Match& TheMatch() {
   static const Match* match = [] {
     auto* m = new Match;
-    for (const char* line : {"Open File", "Level Name:", "Cinder Flats", "Level No:", "128"}) {
-      m->log.AddItem(line);
+    const char* seconds = std::getenv("VHR_BENCH_SECONDS");
+    tools::MatchOptions options;
+    options.seed = 7;
+    options.players = kPlayers;
+    options.format = tools::LogFormat::kBlocks;
+    options.seconds = seconds != nullptr ? std::strtod(seconds, nullptr) : kDefaultSeconds;
+    std::string log;
+    {
+      std::ostringstream out;
+      tools::GenerateMatch(options, out);
+      log = std::move(out).str();
     }
-    std::mt19937 random(11);
-    std::uniform_real_distribution<float> step(-40, 40);
-    std::vector<gameeventtype> players(kPlayers);
-    for (int pid = 0; pid < kPlayers; ++pid) {
-      players[static_cast<size_t>(pid)].pid = pid;
-      players[static_cast<size_t>(pid)].flags = pid % 2 != 0 ? BlueTeam : 0;
-      players[static_cast<size_t>(pid)].y = -100;
-    }
-    int32_t events = 0;
-    const size_t ticks = SampleCount() / kPlayers;
-    for (size_t tick = 0; tick < ticks; ++tick) {
-      if (tick % kTicksPerEvent == 0) {
-        m->store.EventLinePositions.push_back(m->log.Count());
-        m->log.AddItem("Player" + std::to_string(tick % kPlayers) + ": the flag has been returned");
-        ++events;
-      }
-      for (gameeventtype& p : players) {
-        p.time = static_cast<float>(tick);
-        p.x += step(random);
-        p.z += step(random);
-        p.eventCount = events;
-        p.health = 100;
-        m->store.EventList.Append(p);
-      }
-    }
-    m->store.MapIndex = 0;  // the viewer's map 0: "20", "20", "770", "770"
-    m->lastTime = static_cast<int>(ticks) - 1;
+    BenchLoadSink sink(m->log);
+    LoadGameLogFromBytes(log, m->store, m->maps, sink);
+    m->lastTime = static_cast<int>(m->store.EventList.Last().time);
     return m;
   }();
   return *match;
-}
-
-std::shared_ptr<const Bitmap> MapBitmap() {
-  QImage image(1000, 1000, QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 90));
-  }
-  return std::make_shared<QtBitmap>(image);
 }
 
 // The viewer at start-up with a level map, on either canvas.
@@ -181,7 +198,7 @@ int TimeAt(Position position) {
   const int last = TheMatch().lastTime;
   switch (position) {
     case kStart:
-      return 0;
+      return kAllJoinedSeconds;
     case kMiddle:
       return last / 2;
     case kEnd:
@@ -245,6 +262,50 @@ BENCHMARK_CAPTURE(BM_ShowAll, NullCanvas, CanvasKind::kNull)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_ShowAll, QImage, CanvasKind::kQImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond);
 
+// After the usual table, the redraws on the QImage canvas against the
+// goals: the end no dearer than 1.2 times the start, and no redraw dearer
+// than 3 times the floor. Medians when the runs are repeated; CPU time,
+// the steadier on a shared machine, and wall time.
+class GoalReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if (!single && run.aggregate_name != "median") continue;
+      times_[run.run_name.function_name + "/" + run.run_name.args] = {run.GetAdjustedCPUTime(),
+                                                                      run.GetAdjustedRealTime()};
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const char* prefix = "BM_Redraw/QImage/start0_mid1_end2:";
+    const Times floor = times_["BM_Floor/"];
+    const Times start = times_[std::string(prefix) + "0"];
+    const Times middle = times_[std::string(prefix) + "1"];
+    const Times end = times_[std::string(prefix) + "2"];
+    if (floor.cpu <= 0 || start.cpu <= 0 || middle.cpu <= 0 || end.cpu <= 0) return;
+    std::printf(
+        "samples %zu; redraw on QImage, us cpu (wall): start %.0f (%.0f), middle %.0f "
+        "(%.0f), end %.0f (%.0f); floor %.0f (%.0f)\n",
+        TheMatch().store.EventList.Count(), start.cpu, start.wall, middle.cpu, middle.wall, end.cpu,
+        end.wall, floor.cpu, floor.wall);
+    std::printf("end / start: %.2f cpu, %.2f wall (goal <= 1.2)\n", end.cpu / start.cpu,
+                end.wall / start.wall);
+    const double worstCpu = std::max({start.cpu, middle.cpu, end.cpu});
+    const double worstWall = std::max({start.wall, middle.wall, end.wall});
+    std::printf("dearest redraw / floor: %.2f cpu, %.2f wall (goal <= 3)\n", worstCpu / floor.cpu,
+                worstWall / floor.wall);
+  }
+
+ private:
+  struct Times {
+    double cpu = 0;  // microseconds
+    double wall = 0;
+  };
+  std::map<std::string, Times> times_;
+};
+
 }  // namespace
 }  // namespace vhr
 
@@ -254,7 +315,8 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  vhr::GoalReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
 }
