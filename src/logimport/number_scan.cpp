@@ -172,37 +172,36 @@ uint32_t EightDigitsValue(uint64_t word) {
   return static_cast<uint32_t>(v);
 }
 
-// Reads "[-]digits[.digits]" that fills text's n bytes, given in the low
-// bytes of text with zeros above; false for any other form.
-bool ReadPlainDecimalWord(uint64_t text, size_t n, float& value) {
-  // Without branches: the sign of a coordinate is as likely one as the other.
-  const size_t negative = (text & 0xFF) == '-' ? 1 : 0;
-  text >>= 8 * negative;
-  n -= negative;
-  if (n == 0) return false;
-  const uint64_t inText = n == kWordBytes ? ~uint64_t{0} : LowBytes(n);
-  const uint64_t points = ZeroBytes(text ^ ('.' * kOnes)) & inText & kHighBits;
+// Reads "[-]digits[.digits]" from the top n bytes (1 to 8) of word, the
+// last eight bytes of a line; false for any other form. The text is turned
+// into eight digits in place, without branches on its shape: the bytes
+// below it and a leading minus become leading zeros, the point is taken
+// out, and what is left must be digits only.
+bool ReadPlainDecimalWord(uint64_t word, size_t n, float& value) {
+  const size_t first = kWordBytes - n;  // the text's first byte
+  const uint64_t below = LowBytes(first);
+  word = (word & ~below) | ('0' * kOnes & below);
+  const bool negative = ((word >> (8 * first)) & 0xFF) == '-';
+  word ^= static_cast<uint64_t>(negative ? '-' ^ '0' : 0) << (8 * first);
+  const uint64_t points = ZeroBytes(word ^ ('.' * kOnes));
+  const bool hasPoint = points != 0;
   size_t fractionDigits = 0;
-  if (points != 0) {
+  if (hasPoint) {
+    // The lowest point: a second one is no digit and fails below.
     const size_t point = static_cast<size_t>(std::countr_zero(points)) / 8;
-    if (point == 0 || (points & (points - 1)) != 0) return false;
-    const uint64_t after = point + 1 == kWordBytes ? 0 : text >> (8 * (point + 1));
-    text = (text & LowBytes(point)) | (after << (8 * point));
-    --n;
-    fractionDigits = n - point;
+    const uint64_t before = LowBytes(point);
+    const uint64_t after = ~(before | (uint64_t{0xFF} << (8 * point)));
+    word = (word & after) | ((word & before) << 8) | '0';
+    fractionDigits = kWordBytes - 1 - point;
   }
-  if ((NonDigitBytes(text) & (n == kWordBytes ? kHighBits : LowBytes(n) & kHighBits)) != 0) {
-    return false;
-  }
-  // Leading zeros make eight digits of any shorter run.
-  const uint64_t digits =
-      n == kWordBytes ? text : (text << (8 * (kWordBytes - n))) | (('0' * kOnes) >> (8 * n));
-  const uint32_t mantissa = EightDigitsValue(digits);
+  // "%f" wants a digit: ".", "-" and "-." read nothing.
+  const size_t digits = n - (negative ? 1 : 0) - (hasPoint ? 1 : 0);
+  if (digits == 0 || NonDigitBytes(word) != 0) return false;
+  const uint32_t mantissa = EightDigitsValue(word);
   if (mantissa > kMaxExactMantissa) return false;
   // At most seven digits follow the point in eight bytes.
   const float magnitude = ShortDecimalValue(mantissa, fractionDigits);
-  value = std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) |
-                               static_cast<uint32_t>(negative << 31));
+  value = std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) | (negative ? 0x80000000u : 0u));
   return true;
 }
 
@@ -214,8 +213,7 @@ bool ScanFloatAt(std::string_view line, size_t column, float& value) {
   if (line.size() >= kWordBytes && n <= kWordBytes) {
     uint64_t word;
     std::memcpy(&word, line.data() + line.size() - kWordBytes, kWordBytes);
-    const uint64_t text = n == kWordBytes ? word : word >> (8 * (kWordBytes - n));
-    if (ReadPlainDecimalWord(text, n, value)) return true;
+    if (ReadPlainDecimalWord(word, n, value)) return true;
   }
   return ScanFloat(line.substr(column), value);
 }
