@@ -43,7 +43,6 @@ class GuiApplicationEnvironment : public ::testing::Environment {
 
 constexpr Color kGreen = 0x00FF00;
 constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kYellow = 0x00FFFF;
 
 using Pixel = std::pair<int, int>;
 using PixelSet = std::set<Pixel>;
