@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for VH Replay, builds it and runs it or tests it.
 #   tools/setup.sh run    install what is missing, build, start the viewer
-#   tools/setup.sh test   install what is missing, build, run every test
+#   tools/setup.sh test   install what is missing, build, run every test; then
+#                         the same tests under AddressSanitizer and
+#                         UndefinedBehaviorSanitizer, and a short run of each
+#                         fuzz target on its seed corpus
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
+  clang libclang-rt-14-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
   libcli11-dev libfast-float-dev libfmt-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -45,15 +49,62 @@ run_viewer() {
   "$bin/vhreplay-cli" summary examples/example-match.log
 }
 
+# Seconds each fuzz target runs in CI: long enough to get past the seeds,
+# short enough to keep the whole test run quick.
+FUZZ_SECONDS=${VHR_FUZZ_SECONDS:-60}
+
 run_tests() {
   build default
   QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
 }
 
+run_sanitized_tests() {
+  build asan
+  ctest --preset asan -j "$(nproc)"
+}
+
+# Fuzzes from the generated seeds into a scratch corpus, both targets at
+# once. A crash, a sanitizer report, a leak or an input that takes more than
+# 10 s fails the run and leaves the input in build/asan/fuzz-artifacts/.
+fuzz_one() {
+  local fuzzer=$1 dir=$PWD/build/asan
+  local work=$dir/fuzz-work/$fuzzer
+  rm -rf "$work"
+  mkdir -p "$work" "$dir/fuzz-artifacts"
+  QT_QPA_PLATFORM=offscreen "$dir/bin/$fuzzer" -max_total_time="$FUZZ_SECONDS" -timeout=10 \
+    -print_final_stats=1 -dict=tests/fuzz/log.dict -artifact_prefix="$dir/fuzz-artifacts/$fuzzer-" \
+    "$work" "$dir/tests/fuzz/corpus" >"$work.log" 2>&1
+}
+
+run_fuzzers() {
+  local fuzzers=(vhr_fuzz_load vhr_fuzz_view) pids=() failed=0
+  echo "Fuzzing ${fuzzers[*]} for ${FUZZ_SECONDS} s"
+  for fuzzer in "${fuzzers[@]}"; do
+    fuzz_one "$fuzzer" &
+    pids+=($!)
+  done
+  for i in "${!fuzzers[@]}"; do
+    local log=build/asan/fuzz-work/${fuzzers[$i]}.log
+    if wait "${pids[$i]}"; then
+      echo "${fuzzers[$i]}: $(grep -E '^stat::number_of_executed_units' "$log" || echo '?')"
+    else
+      tail -n 60 "$log"
+      echo "${fuzzers[$i]} failed; its input is in build/asan/fuzz-artifacts/" >&2
+      failed=1
+    fi
+  done
+  return "$failed"
+}
+
 install_missing
 case "${1:-}" in
   run) run_viewer ;;
-  test) run_tests ;;
+  test)
+    run_tests
+    # TODO static analysis: call tools/static_check.sh (clang-tidy, cppcheck) here.
+    run_sanitized_tests
+    run_fuzzers
+    ;;
   *)
     echo "usage: $0 run|test" >&2
     exit 2
