@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<UsageCase>& param) { return param.param.what; });
 
 TEST(CliHelpTest, EveryCommandExplainsItsArguments) {
-  for (const char* command : {"events", "samples", "summary"}) {
+  for (const char* command : {"events", "samples", "summary", "render"}) {
     const CliRun run = RunCliWith({command, "--help"});
     EXPECT_EQ(run.status, 0) << command;
     EXPECT_EQ(run.err, "") << command;
@@ -57,12 +57,16 @@ TEST(CliHelpTest, EveryCommandExplainsItsArguments) {
     EXPECT_NE(run.out.find("--maps"), std::string::npos) << run.out;
   }
   EXPECT_NE(RunCliWith({"samples", "--help"}).out.find("--format"), std::string::npos);
+  const std::string render = RunCliWith({"render", "--help"}).out;
+  for (const char* option : {"--output", "--view", "--until", "--readouts"}) {
+    EXPECT_NE(render.find(option), std::string::npos) << render;
+  }
 }
 
 TEST(CliHelpTest, ToolHelpListsTheCommands) {
   const CliRun run = RunCliWith({"--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* command : {"events", "samples", "summary"}) {
+  for (const char* command : {"events", "samples", "summary", "render"}) {
     EXPECT_NE(run.out.find(command), std::string::npos) << run.out;
   }
 }
