@@ -58,6 +58,7 @@ void ClearFlag(gameeventtype& s, uint8_t bit) {
 }  // namespace
 
 void LineParser::HandleLine(std::string_view line) {
+  if (HandleVectorLine(line)) return;
   const KeySet keys = FindKeys(line);
   if ((keys & kFirstChain) != 0) {
     HandleFirstChain(FirstOf(keys, kFirstChain), line);
@@ -69,6 +70,39 @@ void LineParser::HandleLine(std::string_view line) {
   } else {
     ProcessMessages();
   }
+}
+
+// Most of a log: "P_X:-3888.42", "ODY:0.0000". Such a line with a plain
+// number after its colon holds no key text (none begins in "P_X:" or
+// "ODY:", and none has a digit, '-' or '.'), so it sets its one field and
+// lets the platform process messages, as the general way would, without
+// the key search. Any other form takes the general way.
+bool LineParser::HandleVectorLine(std::string_view line) {
+  if (line.size() <= kValueColumn || line[3] != ':') return false;
+  float* field = VectorField(line);
+  if (field == nullptr || !ScanPlainDecimalTail(line, kValueColumn, *field)) return false;
+  ProcessMessages();
+  return true;
+}
+
+// The field a "P_?:" or "O??:" line sets, or null for any other line.
+float* LineParser::VectorField(std::string_view line) {
+  Vec3f* axis = nullptr;
+  if (line[0] == 'P' && line[1] == '_') {
+    if (line[2] == 'X') return &pending_.x;
+    if (line[2] == 'Y') return &pending_.y;
+    if (line[2] == 'Z') return &pending_.z;
+    return nullptr;
+  }
+  if (line[0] != 'O') return nullptr;
+  if (line[1] == 'D') axis = &pending_.dir;
+  if (line[1] == 'U') axis = &pending_.up;
+  if (line[1] == 'R') axis = &pending_.right;
+  if (axis == nullptr) return nullptr;
+  if (line[2] == 'X') return &axis->x;
+  if (line[2] == 'Y') return &axis->y;
+  if (line[2] == 'Z') return &axis->z;
+  return nullptr;
 }
 
 void LineParser::HandleFirstChain(LineKey key, std::string_view line) {

@@ -39,6 +39,8 @@ class LineParser {
   const gameeventtype& Pending() const { return pending_; }
 
  private:
+  bool HandleVectorLine(std::string_view line);
+  float* VectorField(std::string_view line);
   void HandleFirstChain(LineKey key, std::string_view line);
   void HandleFixedColumns(KeySet keys, std::string_view line);
   void HandlePlayerNumber(std::string_view line);

@@ -207,15 +207,18 @@ bool ReadPlainDecimalWord(uint64_t word, size_t n, float& value) {
 
 }  // namespace
 
+bool ScanPlainDecimalTail(std::string_view line, size_t column, float& value) {
+  if (column >= line.size() || line.size() < kWordBytes) return false;
+  const size_t n = line.size() - column;
+  if (n > kWordBytes) return false;
+  uint64_t word;
+  std::memcpy(&word, line.data() + line.size() - kWordBytes, kWordBytes);
+  return ReadPlainDecimalWord(word, n, value);
+}
+
 bool ScanFloatAt(std::string_view line, size_t column, float& value) {
   if (column >= line.size()) return false;  // "%f" reads nothing from ""
-  const size_t n = line.size() - column;
-  if (line.size() >= kWordBytes && n <= kWordBytes) {
-    uint64_t word;
-    std::memcpy(&word, line.data() + line.size() - kWordBytes, kWordBytes);
-    if (ReadPlainDecimalWord(word, n, value)) return true;
-  }
-  return ScanFloat(line.substr(column), value);
+  return ScanPlainDecimalTail(line, column, value) || ScanFloat(line.substr(column), value);
 }
 
 bool ScanFloat(std::string_view text, float& value) {

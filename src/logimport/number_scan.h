@@ -18,6 +18,13 @@ bool ScanFloat(std::string_view text, float& value);
 // A column at or past the line's end reads nothing.
 bool ScanFloatAt(std::string_view line, size_t column, float& value);
 
+// Reads the value only when everything from column to the end of the line
+// is a short plain decimal ("[-]digits[.digits]", eight bytes at most, in
+// a line of at least eight): then, as ScanFloatAt would, and the text is
+// known to hold nothing but digits, one '-' and one '.'. Otherwise returns
+// false and leaves value unchanged.
+bool ScanPlainDecimalTail(std::string_view line, size_t column, float& value);
+
 // The same for "%u": blanks, an optional sign, decimal digits; the result is
 // the C library's unsigned value (a minus sign wraps around).
 bool ScanUnsigned(std::string_view text, uint32_t& value);

@@ -1,0 +1,86 @@
+// Position and axis lines in every form: a plain number after the colon, and
+// the forms around it (blanks, exponents, more keys on the line, long or
+// broken numbers) that the general handling of lines reads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "logimport/load_test_helpers.h"
+
+namespace vhr::test {
+namespace {
+
+using Field = std::function<double(const gameeventtype&)>;
+
+struct ValueCase {
+  const char* line;
+  Field field;
+  double expected;
+};
+
+// The line inside a block of player 5; the closing "pNr:" line stores it.
+gameeventtype SampleAfter(const std::string& line) {
+  const LoadRun run = LoadText("pNr:5\r\n" + line + "\r\npNr:0\r\n");
+  EXPECT_EQ(run.store.EventList.Count(), 1u);
+  if (run.store.EventList.Count() != 1) return {};
+  return run.store.EventList[0];
+}
+
+const Field kX = [](const gameeventtype& s) { return s.x; };
+const Field kY = [](const gameeventtype& s) { return s.y; };
+const Field kZ = [](const gameeventtype& s) { return s.z; };
+const Field kDirX = [](const gameeventtype& s) { return s.dir.x; };
+const Field kUpY = [](const gameeventtype& s) { return s.up.y; };
+const Field kRightZ = [](const gameeventtype& s) { return s.right.z; };
+const Field kHealth = [](const gameeventtype& s) { return s.health; };
+const Field kTime = [](const gameeventtype& s) { return s.time; };
+
+TEST(ValueLines, EachFormReadsAsTheLineRulesSay) {
+  const ValueCase cases[] = {
+      {"P_X:-3888.42", kX, -3888.42f},
+      {"P_Y:114.37", kY, 114.37f},
+      {"P_Z:12345678", kZ, 12345678},
+      {"P_Z:99999999", kZ, 1e8f},
+      {"ODX:0.7781", kDirX, 0.7781f},
+      {"OUY:-0.0125", kUpY, -0.0125f},
+      {"ORZ:1234567.", kRightZ, 1234567},
+      {"ORZ:-.5", kRightZ, -0.5},
+      {"P_X:7", kX, 7},
+      {"P_X: 120.5", kX, 120.5},
+      {"ODX:1e2", kDirX, 100},
+      {"ODX:12.5.5", kDirX, 12.5},
+      {"ODX:-", kDirX, 1},
+      {"ODX:.", kDirX, 1},
+      {"ODX:--1.5", kDirX, 1},
+      {"P_X:123456789012", kX, 123456789012.0f},
+      {"P_W:12.5", kX, 0},
+      {"OQX:12.5", kDirX, 1},
+      {"ODW:12.5", kDirX, 1},
+      // Other keys on the line are still found.
+      {"P_X:12.5Hel:40", kX, 12.5},
+      {"P_X:12.5Hel:40", kHealth, 12},
+      {"OUY:2.5time:9", kUpY, 1},
+      {"OUY:2.5time:9", kTime, 0},
+  };
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(c.field(SampleAfter(c.line)), static_cast<double>(static_cast<float>(c.expected)));
+  }
+}
+
+TEST(ValueLines, AMinusZeroKeepsItsSign) {
+  EXPECT_TRUE(std::signbit(SampleAfter("P_X:-0.00").x));
+  EXPECT_FALSE(std::signbit(SampleAfter("P_X:0.00").x));
+}
+
+// Lines that no state key recognises let the platform process messages,
+// one call each, however they are read.
+TEST(ValueLines, EachLetsThePlatformProcessMessages) {
+  const LoadRun run = LoadText("P_X:1.5\r\nODY:-2.25\r\nP_Z: 3\r\nORX:1e1\r\n");
+  EXPECT_EQ(run.sink.processMessagesCalls, 4);
+}
+
+}  // namespace
+}  // namespace vhr::test
