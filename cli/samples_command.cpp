@@ -15,7 +15,7 @@
 namespace vhr::cli {
 namespace {
 
-constexpr size_t kFlushBytes = 64 * 1024;
+constexpr size_t kFlushBytes = size_t{64} * 1024;
 
 // The one place that fixes the columns and their order, for the CSV header,
 // the CSV rows and the JSON keys alike.

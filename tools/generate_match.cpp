@@ -52,10 +52,7 @@ int Generate(const vhr::tools::MatchOptions& options, const std::string& output)
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
+int Run(int argc, char** argv) {
   CLI::App app{"Writes a realistic Vorhelm match log (CR LF line ends).", kProgram};
   vhr::tools::MatchOptions options;
   std::string output;
@@ -68,8 +65,16 @@ int main(int argc, char** argv) {
     std::cerr << kProgram << ": " << e.what() << '\n';
     return 2;
   }
+  return Generate(options, output);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  // Setting up the options can fail too (out of memory), not only the run.
   try {
-    return Generate(options, output);
+    return Run(argc, argv);
   } catch (const std::exception& e) {
     std::cerr << kProgram << ": " << e.what() << '\n';
     return 2;

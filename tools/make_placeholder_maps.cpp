@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -176,9 +177,7 @@ Level LevelFor(int index, const vhr::MapInfo& info) {
           Axis{info.offsetY, info.scaleY, true, SideFor(info.offsetY)}};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App cli("Writes a placeholder bitmap for each level's map.");
   std::string outDir;
   std::string listFile;
@@ -215,4 +214,16 @@ int main(int argc, char** argv) {
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The build runs this program: a failure must say why, not abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vhr-make-placeholder-maps: %s\n", e.what());
+    return 1;
+  }
 }

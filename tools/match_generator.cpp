@@ -88,7 +88,7 @@ const T& Pick(Rng& rng, const T (&pool)[N]) {
   return pool[static_cast<size_t>(rng.Below(static_cast<int>(N)))];
 }
 
-constexpr size_t kFlushBytes = 64 * 1024;
+constexpr size_t kFlushBytes = size_t{64} * 1024;
 
 class LogWriter {
  public:
