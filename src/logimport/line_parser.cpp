@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "logimport/number_scan.h"
 #include "platform/truncate.h"
@@ -58,7 +59,7 @@ void ClearFlag(gameeventtype& s, uint8_t bit) {
 }  // namespace
 
 void LineParser::HandleLine(std::string_view line) {
-  if (HandleVectorLine(line)) return;
+  if (HandleVectorLine(line) || HandleKeyValueLine(line)) return;
   const KeySet keys = FindKeys(line);
   if ((keys & kFirstChain) != 0) {
     HandleFirstChain(FirstOf(keys, kFirstChain), line);
@@ -83,6 +84,49 @@ bool LineParser::HandleVectorLine(std::string_view line) {
   if (field == nullptr || !ScanPlainDecimalTail(line, kValueColumn, *field)) return false;
   ProcessMessages();
   return true;
+}
+
+// "pNr:5", "Hel:100.0", "Fuel:0.997": a line that is a key and a plain
+// number holds that key alone (no key text has a digit, '-' or '.'), so it
+// does what the general way does with that key, without the key search.
+// Any other form takes the general way.
+bool LineParser::HandleKeyValueLine(std::string_view line) {
+  const LineKey key = KeyOfKeyValueLine(line);
+  if (key == LineKey{} ||
+      !ScanPlainDecimalTail(
+          line, key == LineKey::kPlayerNumber ? kValueColumn : StateValueColumn(key), scratch_)) {
+    return false;
+  }
+  if (key != LineKey::kPlayerNumber) {
+    ApplyScratch(key);
+    return true;
+  }
+  SetPlayerNumber(true);
+  ProcessMessages();
+  return true;
+}
+
+// The key a line starts with when the key is all its text before the
+// value: the state keys that take a value, and "pNr:". LineKey{} if none.
+LineKey LineParser::KeyOfKeyValueLine(std::string_view line) {
+  if (line.size() <= kValueColumn) return LineKey{};
+  uint32_t head;
+  std::memcpy(&head, line.data(), sizeof head);
+  const auto is = [head](const char(&text)[5]) {
+    uint32_t key;
+    std::memcpy(&key, text, sizeof key);
+    return head == key;
+  };
+  if (is("pNr:")) return LineKey::kPlayerNumber;
+  if (is("Hel:")) return LineKey::kHealth;
+  if (is("Arm:")) return LineKey::kArmour;
+  if (is("Amm:")) return LineKey::kAmmo;
+  if (is("bom:")) return LineKey::kBombs;
+  if (is("Gas:")) return LineKey::kGas;
+  if (is("Veh:")) return LineKey::kVehicle;
+  if (is("Team") && line[4] == ':') return LineKey::kTeam;
+  if (is("Fuel") && line[4] == ':') return LineKey::kFuel;
+  return LineKey{};
 }
 
 // The field a "P_?:" or "O??:" line sets, or null for any other line.
@@ -158,45 +202,55 @@ void LineParser::HandleFixedColumns(KeySet keys, std::string_view line) {
 }
 
 void LineParser::HandlePlayerNumber(std::string_view line) {
-  const bool read = ReadScratch(line, kValueColumn);
+  SetPlayerNumber(ReadScratch(line, kValueColumn));
+}
+
+void LineParser::SetPlayerNumber(bool read) {
   CommitIfPlayerKnown(true);
   // An unreadable or impossible number must not leave the next block
   // under the previous player's id.
   pending_.pid = read && TruncFitsInt(scratch_) ? TruncToInt(scratch_) : -1;
 }
 
+size_t LineParser::StateValueColumn(LineKey key) {
+  return key == LineKey::kTeam || key == LineKey::kFuel ? kLongKeyValueColumn : kValueColumn;
+}
+
 void LineParser::HandleStateKey(LineKey key, std::string_view line) {
+  if (key == LineKey::kHasFlag) return SetFlag(pending_, HasFlag);
+  if (ReadScratch(line, StateValueColumn(key))) ApplyScratch(key);
+}
+
+// What a state key does with the value just read into the scratch value.
+void LineParser::ApplyScratch(LineKey key) {
   switch (key) {
     case LineKey::kTeam:
-      if (!ReadScratch(line, kLongKeyValueColumn)) return;
       if (scratch_ < 0 || scratch_ > 0) {
         SetFlag(pending_, BlueTeam);
       } else {
         ClearFlag(pending_, BlueTeam);
       }
       return;
-    case LineKey::kHasFlag:
-      return SetFlag(pending_, HasFlag);
     case LineKey::kHealth:
-      if (ReadScratch(line, kValueColumn)) pending_.health = TruncToInt(scratch_);
+      pending_.health = TruncToInt(scratch_);
       return;
     case LineKey::kVehicle:
-      if (ReadScratch(line, kValueColumn)) pending_.vehicle = TruncToInt(scratch_);
+      pending_.vehicle = TruncToInt(scratch_);
       return;
     case LineKey::kFuel:
-      if (ReadScratch(line, kLongKeyValueColumn)) pending_.fuel = scratch_;
+      pending_.fuel = scratch_;
       return;
     case LineKey::kArmour:
-      if (ReadScratch(line, kValueColumn)) pending_.armour = scratch_;
+      pending_.armour = scratch_;
       return;
     case LineKey::kAmmo:
-      if (ReadScratch(line, kValueColumn)) pending_.ammo = TruncToInt(scratch_);
+      pending_.ammo = TruncToInt(scratch_);
       return;
     case LineKey::kBombs:
-      if (ReadScratch(line, kValueColumn)) pending_.bombs = TruncToInt(scratch_);
+      pending_.bombs = TruncToInt(scratch_);
       return;
     case LineKey::kGas:
-      if (ReadScratch(line, kValueColumn)) pending_.gas = TruncToInt(scratch_);
+      pending_.gas = TruncToInt(scratch_);
       return;
     default:
       return;

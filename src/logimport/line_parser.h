@@ -40,11 +40,16 @@ class LineParser {
 
  private:
   bool HandleVectorLine(std::string_view line);
+  bool HandleKeyValueLine(std::string_view line);
+  static LineKey KeyOfKeyValueLine(std::string_view line);
   float* VectorField(std::string_view line);
   void HandleFirstChain(LineKey key, std::string_view line);
   void HandleFixedColumns(KeySet keys, std::string_view line);
   void HandlePlayerNumber(std::string_view line);
   void HandleStateKey(LineKey key, std::string_view line);
+  static size_t StateValueColumn(LineKey key);
+  void ApplyScratch(LineKey key);
+  void SetPlayerNumber(bool read);
 
   void HandleLevelName(std::string_view line);
   void HandleLevelNumber(std::string_view line);

@@ -172,6 +172,25 @@ uint32_t EightDigitsValue(uint64_t word) {
   return static_cast<uint32_t>(v);
 }
 
+// Lines this short ("Gas:0") are read by two overlapping halves.
+constexpr size_t kShortestWordLine = 4;
+
+// The last eight bytes of a line of at least four, the last one in the top
+// byte; a shorter line's bytes are all there, with zeros below them.
+uint64_t LastEightBytes(std::string_view line) {
+  const size_t size = line.size();
+  uint64_t word;
+  if (size >= kWordBytes) {
+    std::memcpy(&word, line.data() + size - kWordBytes, kWordBytes);
+    return word;
+  }
+  uint32_t first;
+  uint32_t last;
+  std::memcpy(&first, line.data(), sizeof first);
+  std::memcpy(&last, line.data() + size - sizeof last, sizeof last);
+  return (uint64_t{last} << 32) | (uint64_t{first} << (8 * (kWordBytes - size)));
+}
+
 // Reads "[-]digits[.digits]" from the top n bytes (1 to 8) of word, the
 // last eight bytes of a line; false for any other form. The text is turned
 // into eight digits in place, without branches on its shape: the bytes
@@ -208,17 +227,16 @@ bool ReadPlainDecimalWord(uint64_t word, size_t n, float& value) {
 }  // namespace
 
 bool ScanPlainDecimalTail(std::string_view line, size_t column, float& value) {
-  if (column >= line.size() || line.size() < kWordBytes) return false;
+  if (column >= line.size() || line.size() < kShortestWordLine) return false;
   const size_t n = line.size() - column;
-  if (n > kWordBytes) return false;
-  uint64_t word;
-  std::memcpy(&word, line.data() + line.size() - kWordBytes, kWordBytes);
-  return ReadPlainDecimalWord(word, n, value);
+  return n <= kWordBytes && ReadPlainDecimalWord(LastEightBytes(line), n, value);
 }
 
 bool ScanFloatAt(std::string_view line, size_t column, float& value) {
   if (column >= line.size()) return false;  // "%f" reads nothing from ""
-  return ScanPlainDecimalTail(line, column, value) || ScanFloat(line.substr(column), value);
+  // A value of a shorter line has a few digits: quicker read one by one.
+  if (line.size() >= kWordBytes && ScanPlainDecimalTail(line, column, value)) return true;
+  return ScanFloat(line.substr(column), value);
 }
 
 bool ScanFloat(std::string_view text, float& value) {

@@ -20,7 +20,7 @@ bool ScanFloatAt(std::string_view line, size_t column, float& value);
 
 // Reads the value only when everything from column to the end of the line
 // is a short plain decimal ("[-]digits[.digits]", eight bytes at most, in
-// a line of at least eight): then, as ScanFloatAt would, and the text is
+// a line of at least four): then, as ScanFloatAt would, and the text is
 // known to hold nothing but digits, one '-' and one '.'. Otherwise returns
 // false and leaves value unchanged.
 bool ScanPlainDecimalTail(std::string_view line, size_t column, float& value);

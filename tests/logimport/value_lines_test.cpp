@@ -1,11 +1,13 @@
-// Position and axis lines in every form: a plain number after the colon, and
-// the forms around it (blanks, exponents, more keys on the line, long or
-// broken numbers) that the general handling of lines reads.
+// Position, axis, state and player number lines in every form: a plain
+// number after the key, and the forms around it (blanks, exponents, more
+// keys on the line, long or broken numbers) that the general handling of
+// lines reads.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "logimport/load_test_helpers.h"
 
@@ -36,6 +38,13 @@ const Field kUpY = [](const gameeventtype& s) { return s.up.y; };
 const Field kRightZ = [](const gameeventtype& s) { return s.right.z; };
 const Field kHealth = [](const gameeventtype& s) { return s.health; };
 const Field kTime = [](const gameeventtype& s) { return s.time; };
+const Field kFlags = [](const gameeventtype& s) { return s.flags; };
+const Field kFuel = [](const gameeventtype& s) { return s.fuel; };
+const Field kArmour = [](const gameeventtype& s) { return s.armour; };
+const Field kAmmo = [](const gameeventtype& s) { return s.ammo; };
+const Field kBombs = [](const gameeventtype& s) { return s.bombs; };
+const Field kGas = [](const gameeventtype& s) { return s.gas; };
+const Field kVehicle = [](const gameeventtype& s) { return s.vehicle; };
 
 TEST(ValueLines, EachFormReadsAsTheLineRulesSay) {
   const ValueCase cases[] = {
@@ -70,6 +79,55 @@ TEST(ValueLines, EachFormReadsAsTheLineRulesSay) {
   }
 }
 
+TEST(ValueLines, StateKeysReadTheirValueInEachForm) {
+  const ValueCase cases[] = {
+      {"Hel:100.0", kHealth, 100},
+      {"Hel:87.9", kHealth, 87},
+      {"Hel:-2.9", kHealth, -2},
+      {"Hel: 50", kHealth, 50},
+      {"Hel:5e1", kHealth, 50},
+      {"Team:1", kFlags, BlueTeam},
+      {"Team:-0.5", kFlags, BlueTeam},
+      {"Team:1\r\nTeam:0", kFlags, 0},
+      {"Team:1HASFLAG", kFlags, BlueTeam},
+      {"Fuel:0.997", kFuel, 0.997f},
+      {"Fuel:1", kFuel, 1},
+      {"Arm:1.000", kArmour, 1},
+      {"Amm:164", kAmmo, 164},
+      {"bom:3", kBombs, 3},
+      {"Gas:2", kGas, 2},
+      {"Veh:76", kVehicle, 76},
+      {"Veh:-", kVehicle, -1},
+      // "Hel:" comes before "Gas:" in the state chain and reads column 4.
+      {"Gas:3Hel:50", kHealth, 3},
+      {"Gas:3Hel:50", kGas, 0},
+      {"Hel:50Gas:3", kGas, 0},
+      {"Hel:5.5.5", kHealth, 5},
+      {"Hel:", kHealth, 0},
+  };
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(c.field(SampleAfter(c.line)), static_cast<double>(static_cast<float>(c.expected)));
+  }
+}
+
+TEST(ValueLines, PlayerNumbersInEachForm) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {"pNr:7", 7}, {"pNr:3.9", 3}, {"pNr: 4", 4}, {"pNr:1e1", 10}, {"pNr:12345678", 12345678},
+  };
+  for (const auto& [line, pid] : cases) {
+    SCOPED_TRACE(line);
+    const LoadRun run = LoadText(std::string(line) + "\r\nP_Y:5\r\npNr:0\r\n");
+    ASSERT_EQ(run.store.EventList.Count(), 1u);
+    EXPECT_EQ(run.store.EventList[0].pid, pid);
+  }
+  // An unreadable number stores the block after it under no player: only
+  // player 4's sample, committed by that line, is kept.
+  const LoadRun run = LoadText("pNr:4\r\npNr:-\r\nP_Y:5\r\npNr:0\r\n");
+  ASSERT_EQ(run.store.EventList.Count(), 1u);
+  EXPECT_EQ(run.store.EventList[0].pid, 4);
+}
+
 TEST(ValueLines, AMinusZeroKeepsItsSign) {
   EXPECT_TRUE(std::signbit(SampleAfter("P_X:-0.00").x));
   EXPECT_FALSE(std::signbit(SampleAfter("P_X:0.00").x));
@@ -80,6 +138,9 @@ TEST(ValueLines, AMinusZeroKeepsItsSign) {
 TEST(ValueLines, EachLetsThePlatformProcessMessages) {
   const LoadRun run = LoadText("P_X:1.5\r\nODY:-2.25\r\nP_Z: 3\r\nORX:1e1\r\n");
   EXPECT_EQ(run.sink.processMessagesCalls, 4);
+  // Player number lines do too; state lines do not.
+  const LoadRun block = LoadText("pNr:1\r\nHel:5.5\r\nTeam:1\r\nGas: 2\r\npNr: 2\r\n");
+  EXPECT_EQ(block.sink.processMessagesCalls, 2);
 }
 
 }  // namespace
