@@ -179,6 +179,7 @@ class MatchWriter {
     for (size_t i = pool.size() - 1; i > 0; --i) {  // Fisher-Yates on our own draws
       std::swap(pool[i], pool[static_cast<size_t>(rng_.Below(static_cast<int>(i + 1)))]);
     }
+    // cppcheck-suppress danglingLifetime ; the views point into kNames, not into pool
     names_.assign(pool.begin(), pool.begin() + options_.players);
   }
 

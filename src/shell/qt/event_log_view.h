@@ -30,6 +30,9 @@ class QtListBox : public ListBox {
  public:
   // Gives the view its model and the event log's fixed look.
   explicit QtListBox(QListView& view);
+  // One list box per view: a copy would share the view's model.
+  QtListBox(const QtListBox&) = delete;
+  QtListBox& operator=(const QtListBox&) = delete;
 
   void Clear() override { model_->Clear(); }
   void AddItem(const std::string& text) override { model_->Append(text); }

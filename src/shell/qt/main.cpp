@@ -17,11 +17,25 @@ void ShowStartupFailure(const QString& message) {
   QMessageBox::critical(nullptr, vhr::MessageBoxTitle(), message);
 }
 
+// Points a program-wide form pointer at a form for as long as the form
+// lives, so that it never names a destroyed form, however the loop ends.
+template <typename Form>
+class FormPointer {
+ public:
+  FormPointer(Form*& pointer, Form& form) : pointer_(pointer) { pointer_ = &form; }
+  ~FormPointer() { pointer_ = nullptr; }
+  FormPointer(const FormPointer&) = delete;
+  FormPointer& operator=(const FormPointer&) = delete;
+
+ private:
+  Form*& pointer_;
+};
+
 void RunViewer(vhr::ProgramState& state) {
   vhr::TForm1 form1(state);
-  vhr::Form1 = &form1;
+  const FormPointer<vhr::TForm1> form1Pointer(vhr::Form1, form1);
   vhr::TAboutBox aboutBox;
-  vhr::AboutBox = &aboutBox;
+  const FormPointer<vhr::TAboutBox> aboutBoxPointer(vhr::AboutBox, aboutBox);
   form1.show();
   QApplication::exec();
 }
@@ -41,7 +55,5 @@ int main(int argc, char* argv[]) {
   } catch (...) {
     ShowStartupFailure(QString());
   }
-  vhr::AboutBox = nullptr;
-  vhr::Form1 = nullptr;
   return 0;
 }

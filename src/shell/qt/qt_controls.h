@@ -50,7 +50,7 @@ class QtCheckBox : public CheckBox {
 
 // The range rules stay in TrackBar; the slider only mirrors them. The
 // user's moves come back through SetPosition, wired by the window.
-class QtTrackBar : public TrackBar {
+class QtTrackBar final : public TrackBar {
  public:
   QtTrackBar(QSlider& slider, int min, int max, int position, int frequency);
 
