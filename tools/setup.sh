@@ -14,7 +14,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libcli11-dev libfast-float-dev libfmt-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth locales
 )
 
 install_missing() {
@@ -53,7 +53,13 @@ run_viewer() {
 # short enough to keep the whole test run quick.
 FUZZ_SECONDS=${VHR_FUZZ_SECONDS:-60}
 
+# The locale tests read logs as a user with a decimal comma would.
+ensure_comma_locale() {
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || localedef -i de_DE -f UTF-8 de_DE.UTF-8
+}
+
 run_tests() {
+  ensure_comma_locale
   build default
   QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
 }

@@ -5,6 +5,7 @@
 #include "logimport/level_select.h"
 #include "logimport/line_parser.h"
 #include "logimport/line_reader.h"
+#include "platform/c_locale.h"
 #include "platform/convert.h"
 
 namespace vhr {
@@ -42,6 +43,7 @@ LoadResult ReadAllLines(LineReader& reader, uint64_t fileSize, ReplayStore& stor
 
 LoadResult LoadGameLog(const std::string& path, ReplayStore& store, MapTableType& maps,
                        LoadSink& sink) {
+  const ScopedCLocale numbersWithAPoint;
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);
   FileByteSource file(path);
@@ -57,6 +59,7 @@ LoadResult LoadGameLog(const std::string& path, ReplayStore& store, MapTableType
 
 LoadResult LoadGameLogFromBytes(std::string_view bytes, ReplayStore& store, MapTableType& maps,
                                 LoadSink& sink) {
+  const ScopedCLocale numbersWithAPoint;
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);
   LineReader reader(bytes);

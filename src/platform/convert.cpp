@@ -10,6 +10,8 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/c_locale.h"
+
 namespace vhr {
 namespace {
 
@@ -149,12 +151,6 @@ bool IsDecimalNumber(std::string_view text) {
     if (skip_digits() == 0) return false;
   }
   return i == text.size();
-}
-
-// The program's locale may use a decimal comma; the text never does.
-locale_t CLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return locale;
 }
 
 std::optional<long double> ParseFloat(std::string_view text) {
