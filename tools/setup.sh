@@ -2,7 +2,8 @@
 # Sets up a Debian 12 machine for VH Replay, builds it and runs it or tests it.
 #   tools/setup.sh run    install what is missing, build, start the viewer
 #   tools/setup.sh test   install what is missing, build, run every test; then
-#                         the same tests under AddressSanitizer and
+#                         clang-tidy and cppcheck, the same tests under
+#                         AddressSanitizer and
 #                         UndefinedBehaviorSanitizer, and a short run of each
 #                         fuzz target on its seed corpus
 set -euo pipefail
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy cppcheck
   qt6-base-dev libgl-dev fonts-dejavu-core
   libcli11-dev libfast-float-dev libfmt-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -107,7 +108,7 @@ case "${1:-}" in
   run) run_viewer ;;
   test)
     run_tests
-    # TODO static analysis: call tools/static_check.sh (clang-tidy, cppcheck) here.
+    bash tools/static_check.sh
     run_sanitized_tests
     run_fuzzers
     ;;
