@@ -3,9 +3,8 @@
 #   tools/setup.sh run    install what is missing, build, start the viewer
 #   tools/setup.sh test   install what is missing, build, run every test; then
 #                         clang-tidy and cppcheck, the same tests under
-#                         AddressSanitizer and
-#                         UndefinedBehaviorSanitizer, and a short run of each
-#                         fuzz target on its seed corpus
+#                         AddressSanitizer and UndefinedBehaviorSanitizer,
+#                         and a short run of each fuzz target on its seeds
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
