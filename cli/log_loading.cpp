@@ -36,6 +36,11 @@ int LoadLogForCommand(const LogOptions& options, const CommandEnv& env,
             << "\": " << loaded.result.openError << '\n';
     return 1;
   }
+  if (!loaded.result.readError.empty()) {
+    env.err << kProgramName << ": could not read \"" << options.logPath
+            << "\" to its end: " << loaded.result.readError << '\n';
+    return 1;
+  }
   return 0;
 }
 

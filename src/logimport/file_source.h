@@ -18,7 +18,7 @@ class FileByteSource : public ByteSource {
   bool IsOpen() const { return file_ != nullptr; }
   // Set when opening or a read failed; the system's reason.
   bool Failed() const { return !error_.empty(); }
-  const std::string& Error() const { return error_; }
+  std::string Error() const override { return error_; }
   uint64_t Size() const { return size_; }
 
   size_t Read(char* buffer, size_t size) override;

@@ -1,5 +1,7 @@
 #include "logimport/game_log_loader.h"
 
+#include <utility>
+
 #include "logimport/event_log_writer.h"
 #include "logimport/file_source.h"
 #include "logimport/level_select.h"
@@ -39,21 +41,37 @@ LoadResult ReadAllLines(LineReader& reader, uint64_t fileSize, ReplayStore& stor
   return result;
 }
 
+LoadResult OpenFailure(EventLogWriter& eventLog, std::string reason) {
+  eventLog.Append("Error Opening File");
+  LoadResult result;
+  result.openError = std::move(reason);
+  return result;
+}
+
 }  // namespace
 
 LoadResult LoadGameLog(const std::string& path, ReplayStore& store, MapTableType& maps,
                        LoadSink& sink) {
+  FileByteSource file(path);
+  if (file.IsOpen()) return LoadGameLogFromSource(file, file.Size(), store, maps, sink);
   const ScopedCLocale numbersWithAPoint;
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);
-  FileByteSource file(path);
-  if (file.IsOpen()) {
-    LineReader reader(file);  // reads the first block, so a directory fails here
-    if (!file.Failed()) return ReadAllLines(reader, file.Size(), store, maps, sink, eventLog);
-  }
-  eventLog.Append("Error Opening File");
-  LoadResult result;
-  result.openError = file.Error();
+  return OpenFailure(eventLog, file.Error());
+}
+
+LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore& store,
+                                 MapTableType& maps, LoadSink& sink) {
+  const ScopedCLocale numbersWithAPoint;
+  EventLogWriter eventLog(sink);
+  BeginLoad(store, eventLog);
+  LineReader reader(source);  // reads the first block, so a directory fails here
+  std::string error = source.Error();
+  if (!error.empty()) return OpenFailure(eventLog, std::move(error));
+  LoadResult result = ReadAllLines(reader, size, store, maps, sink, eventLog);
+  // A failure further on ends the load like the end of the file, but the
+  // caller must not take what was read for the whole log.
+  result.readError = source.Error();
   return result;
 }
 

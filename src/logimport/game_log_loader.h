@@ -9,6 +9,7 @@
 
 #include "data/reference_tables.h"
 #include "data/replay_store.h"
+#include "logimport/line_reader.h"
 #include "logimport/load_sink.h"
 
 namespace vhr {
@@ -21,6 +22,9 @@ struct MapLoadFailure {
 struct LoadResult {
   bool opened = false;
   std::string openError;  // why the file could not be opened or read
+  // Why reading stopped part way, when it did; the samples and lines read
+  // until then are kept.
+  std::string readError;
   std::vector<MapLoadFailure> mapFailures;
   std::string totalText;  // for "Total (secs):"; "0" when no sample was stored
 };
@@ -29,6 +33,12 @@ struct LoadResult {
 // caller has emptied) and its lines to the event log through sink.
 LoadResult LoadGameLog(const std::string& path, ReplayStore& store, MapTableType& maps,
                        LoadSink& sink);
+
+// The same over any source of size bytes (size only shows progress). A
+// source that fails before its first bytes counts as one that cannot be
+// opened.
+LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore& store,
+                                 MapTableType& maps, LoadSink& sink);
 
 // The same over bytes already in memory (tests, fuzzing).
 LoadResult LoadGameLogFromBytes(std::string_view bytes, ReplayStore& store, MapTableType& maps,

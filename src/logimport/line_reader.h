@@ -15,8 +15,11 @@ namespace vhr {
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
-  // Fills up to size bytes of buffer; 0 means the input is exhausted.
+  // Fills up to size bytes of buffer; 0 means the input is exhausted or
+  // could not be read further.
   virtual size_t Read(char* buffer, size_t size) = 0;
+  // Why reading stopped, when it stopped on a failure; empty otherwise.
+  virtual std::string Error() const { return {}; }
 };
 
 class LineReader {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "logimport/load_test_helpers.h"
@@ -123,6 +125,7 @@ TEST(GameLogLoader, AFileReadsAsTheSameBytesInMemory) {
   const LoadRun inMemory = LoadText(log);
   ExpectSameLoad(fromFile, inMemory);
   EXPECT_GT(fromFile.store.EventList.Count(), 100000u);
+  EXPECT_EQ(fromFile.result.readError, "");
 }
 
 TEST(GameLogLoader, PathsThatCannotBeReadAsAFile) {
@@ -160,6 +163,59 @@ TEST(GameLogLoader, AFileWithoutReadPermission) {
   EXPECT_FALSE(run.result.opened);
   EXPECT_EQ(run.result.openError, "Permission denied");
   EXPECT_EQ(run.sink.eventLog, (Lines{"Open File", "Error Opening File"}));
+}
+
+// Serves bytes until a given offset, then fails as a disk or a network
+// share may in the middle of a file.
+class FailingSource : public ByteSource {
+ public:
+  FailingSource(std::string bytes, size_t failAt) : bytes_(std::move(bytes)), failAt_(failAt) {}
+  size_t Read(char* buffer, size_t size) override {
+    const size_t n = std::min(size, failAt_ - offset_);
+    if (n == 0) {
+      error_ = "Input/output error";
+      return 0;
+    }
+    std::copy_n(bytes_.data() + offset_, n, buffer);
+    offset_ += n;
+    return n;
+  }
+  std::string Error() const override { return error_; }
+
+ private:
+  std::string bytes_;
+  size_t failAt_;
+  size_t offset_ = 0;
+  std::string error_;
+};
+
+std::string RepeatedLine(const std::string& line, size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += line;
+  return text;
+}
+
+TEST(GameLogLoader, AReadFailurePartWayKeepsWhatWasReadAndSaysSo) {
+  // Past the first block, so the failure comes after the load has begun.
+  const std::string text = RepeatedLine("P1Z: 1\r\n", 3 << 20);
+  const size_t failAt = (3 << 20) / 2;
+  FailingSource source(text, failAt);
+  LoadRun run;
+  run.result = LoadGameLogFromSource(source, text.size(), run.store, run.maps, run.sink);
+  EXPECT_TRUE(run.result.opened);
+  EXPECT_EQ(run.result.readError, "Input/output error");
+  EXPECT_EQ(run.store.EventList.Count(), failAt / 8);
+  ExpectSameLoad(run, LoadText(text.substr(0, failAt)));
+}
+
+TEST(GameLogLoader, ASourceThatFailsAtOnceCannotBeOpened) {
+  FailingSource source("P1Z: 1\r\n", 0);
+  LoadRun run;
+  run.result = LoadGameLogFromSource(source, 8, run.store, run.maps, run.sink);
+  EXPECT_FALSE(run.result.opened);
+  EXPECT_EQ(run.result.openError, "Input/output error");
+  EXPECT_EQ(run.sink.eventLog, (Lines{"Open File", "Error Opening File"}));
+  EXPECT_EQ(run.store.EventList.Count(), 0u);
 }
 
 TEST(GameLogLoader, TheFileIsClosedWhicheverWayTheLoadEnds) {

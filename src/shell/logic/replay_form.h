@@ -39,8 +39,8 @@ class ReplayForm {
   // The Open command: the dialog, then OpenLog unless it was cancelled.
   void File1Click();
   // The Open command after the dialog. Keeps the window disabled until it
-  // ends, however it ends; tells the user of a log that cannot be opened
-  // (returning false) and of each map that cannot be loaded.
+  // ends, however it ends; tells the user of a log that cannot be opened or
+  // read to its end (returning false) and of each map that cannot be loaded.
   bool OpenLog(const std::string& path);
 
   void SpeedButtonZoomInClick();

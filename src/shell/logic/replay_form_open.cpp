@@ -89,8 +89,11 @@ bool ReplayForm::OpenLog(const std::string& path) {
   }
   if (!result.opened) {
     services_.ShowMessage("Could not open the log: " + FileFailure(path, result.openError));
+  } else if (!result.readError.empty()) {
+    services_.ShowMessage("The log could not be read to its end; the replay shows what was read: " +
+                          FileFailure(path, result.readError));
   }
-  return result.opened;
+  return result.opened && result.readError.empty();
 }
 
 void ReplayForm::ResetForLoad() {
