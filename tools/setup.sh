@@ -2,7 +2,7 @@
 # Sets up a Debian 12 machine for VH Replay, builds it and runs it or tests it.
 #   tools/setup.sh run    install what is missing, build, start the viewer
 #   tools/setup.sh test   install what is missing, build, run every test; then
-#                         clang-tidy and cppcheck, the same tests under
+#                         static analysis, the same tests under
 #                         AddressSanitizer and UndefinedBehaviorSanitizer,
 #                         and a short run of each fuzz target on its seeds
 set -euo pipefail
@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
-  clang libclang-rt-14-dev clang-tidy cppcheck
+  clang libclang-rt-14-dev clang-tidy clang-format cppcheck git
   qt6-base-dev libgl-dev fonts-dejavu-core
   libcli11-dev libfast-float-dev libfmt-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

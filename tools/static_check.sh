@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Static analysis of our code, every finding an error: clang-tidy with the
-# checks of .clang-tidy, then cppcheck. Exits 1 on any finding.
+# checks of .clang-tidy, then cppcheck, then the layout of .clang-format.
+# Exits 1 on any finding.
 #
 #   tools/static_check.sh [BUILD_DIR]
 #
@@ -21,9 +22,9 @@ jobs=${VHR_STATIC_JOBS:-2}
 tidy=${CLANG_TIDY:-clang-tidy-14}
 run_tidy=${RUN_CLANG_TIDY:-run-clang-tidy-14}
 
-for tool in "$tidy" "$run_tidy" cppcheck cmake; do
+for tool in "$tidy" "$run_tidy" cppcheck "${CLANG_FORMAT:-clang-format}" cmake git; do
   command -v "$tool" >/dev/null || {
-    echo "static_check: $tool not found (Debian: clang-tidy-14, cppcheck, cmake)" >&2
+    echo "static_check: $tool not found (Debian: clang-tidy-14, cppcheck, clang-format, cmake, git)" >&2
     exit 2
   }
 done
@@ -56,6 +57,11 @@ cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-su
   --std=c++20 --language=c++ --library=qt -I src -I . -j "$jobs" --quiet \
   --template='{file}:{line}: {severity}: {message} [{id}]' src cli tools || status=1
 echo "cppcheck: $((SECONDS - start)) s"
+
+start=$SECONDS
+echo "clang-format: every C++ file follows .clang-format"
+git ls-files -z '*.cpp' '*.h' | xargs -0 "${CLANG_FORMAT:-clang-format}" --dry-run -Werror || status=1
+echo "clang-format: $((SECONDS - start)) s"
 
 ((status == 0)) && echo "static_check: clean" || echo "static_check: findings above" >&2
 exit "$status"

@@ -25,8 +25,8 @@ struct gameeventtype {
   Vec3f dir{1, 0, 0};
   Vec3f up{0, 1, 0};
   Vec3f right{0, 0, 1};
-  float fuel = 0;    // fraction, 1.0 = full
-  float armour = 0;  // fraction, 1.0 = full
+  float fuel = 0;          // fraction, 1.0 = full
+  float armour = 0;        // fraction, 1.0 = full
   int32_t eventCount = 0;  // numbered event lines written before this sample
   int32_t health = 0;
   int32_t ammo = 0;

@@ -24,11 +24,11 @@ extern const std::array<VehicleEntry, 12> VehicleNames;
 const char* VehicleName(int32_t code);
 
 struct MapInfo {
-  float scaleX;   // world units per bitmap pixel, horizontally (world x)
-  float scaleY;   // world units per bitmap pixel, vertically (world z)
-  float offsetX;  // bitmap column of world x = 0
-  float offsetY;  // bitmap row of world z = 0
-  std::string fileName;  // beside the executable
+  float scaleX;                          // world units per bitmap pixel, horizontally (world x)
+  float scaleY;                          // world units per bitmap pixel, vertically (world z)
+  float offsetX;                         // bitmap column of world x = 0
+  float offsetY;                         // bitmap row of world z = 0
+  std::string fileName;                  // beside the executable
   std::shared_ptr<const Bitmap> bitmap;  // none until the level is loaded
 };
 

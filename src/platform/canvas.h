@@ -24,7 +24,7 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
 
-  virtual int Width() const = 0;   // of the surface, in pixels
+  virtual int Width() const = 0;  // of the surface, in pixels
   virtual int Height() const = 0;
 
   virtual void SetPenColor(Color c) = 0;

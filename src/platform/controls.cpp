@@ -6,7 +6,9 @@
 namespace vhr {
 
 TrackBar::TrackBar(int min, int max, int position, int frequency)
-    : min_(min), max_(std::max(min, max)), position_(std::clamp(position, min_, max_)),
+    : min_(min),
+      max_(std::max(min, max)),
+      position_(std::clamp(position, min_, max_)),
       frequency_(frequency) {}
 
 void TrackBar::SetMin(int value) {
@@ -23,7 +25,9 @@ void TrackBar::SetMax(int value) {
   MoveTo(std::min(position_, max_));
 }
 
-void TrackBar::SetPosition(int value) { MoveTo(std::clamp(value, min_, max_)); }
+void TrackBar::SetPosition(int value) {
+  MoveTo(std::clamp(value, min_, max_));
+}
 
 void TrackBar::SetFrequency(int value) {
   frequency_ = value;

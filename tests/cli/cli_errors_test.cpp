@@ -18,7 +18,9 @@ struct UsageCase {
 };
 
 // Keeps test listings readable instead of dumping the struct's bytes.
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const UsageCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class CliUsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
 

@@ -40,7 +40,8 @@ TEST_F(CommaLocaleTest, LogNumbersAndEventTimesKeepTheirPoint) {
   EXPECT_FLOAT_EQ(run.store.EventList.First().time, 15.0f);
   EXPECT_FLOAT_EQ(run.store.EventList.First().x, 5.0f);
   EXPECT_FLOAT_EQ(run.store.EventList.Last().x, 1.0f);  // "%f" stops at the comma
-  EXPECT_EQ(run.EventLines(), (std::vector<std::string>{"#   1 (15.0secs)  Ann has joined the game"}));
+  EXPECT_EQ(run.EventLines(),
+            (std::vector<std::string>{"#   1 (15.0secs)  Ann has joined the game"}));
   EXPECT_EQ(run.result.totalText, "-2.5");  // times need not grow
 }
 

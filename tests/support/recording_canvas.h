@@ -2,11 +2,11 @@
 // the exact drawing a handler makes.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "platform/canvas.h"
 
@@ -35,9 +35,7 @@ class RecordingCanvas : public Canvas {
   void SetFontColor(Color c) override { Add(fmt::format("Font {:06X}", c)); }
   void MoveTo(int x, int y) override { Add(fmt::format("MoveTo {} {}", x, y)); }
   void LineTo(int x, int y) override { Add(fmt::format("LineTo {} {}", x, y)); }
-  void SetPixel(int x, int y, Color c) override {
-    Add(fmt::format("Pixel {} {} {:06X}", x, y, c));
-  }
+  void SetPixel(int x, int y, Color c) override { Add(fmt::format("Pixel {} {} {:06X}", x, y, c)); }
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
     Add(fmt::format("Arc {} {} {} {} {} {} {} {}", x1, y1, x2, y2, x3, y3, x4, y4));
   }

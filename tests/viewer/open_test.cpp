@@ -30,17 +30,16 @@ const char* const kMatchLog =
     "P2Y:40\n"
     "P2Z:-300\n";
 
-const QStringList kMatchEventLog = {
-    "Open File",
-    "Level Name:",
-    "Test Range ",
-    "Level No:",
-    "7",
-    "#   1 (10.7secs)  Ann has joined the game",
-    "#   2 (250.2secs) Replay: Blue Team Captured the Flag",
-    "Entries:",
-    "3",
-    "Closing"};
+const QStringList kMatchEventLog = {"Open File",
+                                    "Level Name:",
+                                    "Test Range ",
+                                    "Level No:",
+                                    "7",
+                                    "#   1 (10.7secs)  Ann has joined the game",
+                                    "#   2 (250.2secs) Replay: Blue Team Captured the Flag",
+                                    "Entries:",
+                                    "3",
+                                    "Closing"};
 
 QString MapLog(const QStringList& levels) {
   QString log = QStringLiteral("time:1\n");

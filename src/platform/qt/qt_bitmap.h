@@ -1,10 +1,9 @@
 // Bitmaps loaded with Qt's image readers.
 #pragma once
 
+#include <QImage>
 #include <memory>
 #include <string>
-
-#include <QImage>
 
 #include "platform/bitmap.h"
 
