@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "cli/cli_run_helpers.h"
@@ -51,6 +52,18 @@ TEST_F(CliOutputTest, MissingMapIsNotedOnOneLineAndTheLoadGoesOn) {
   EXPECT_NE(run.err.find("map128 - cinder flats.bmp"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   EXPECT_NE(run.out.find("\"map_index\": -1,\n  \"map_file\": null,"), std::string::npos);
+}
+
+TEST_F(CliOutputTest, AMapMissingForTwoLevelLinesIsNotedOnce) {
+  ScratchDir logs;
+  const std::string log = logs / "twice.log";
+  std::ofstream(log, std::ios::binary) << "SetScriptPath Level128\\Scripts\\\r\nP1Z: 1\r\n"
+                                          "SetScriptPath Level128\\Scripts\\\r\nP1Z: 2\r\n";
+  const CliRun run = Run({"events", log});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Open File\nLevel No:\n128\nLevel No:\n128\nEntries:\n2\nClosing\n");
+  EXPECT_NE(run.err.find("map128 - cinder flats.bmp"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 
 TEST_F(CliOutputTest, SamplesAsCsv) {
