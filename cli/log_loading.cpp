@@ -1,8 +1,6 @@
 #include "cli/log_loading.h"
 
 #include <ostream>
-#include <set>
-#include <string>
 
 namespace vhr::cli {
 namespace {
@@ -28,9 +26,7 @@ int LoadLogForCommand(const LogOptions& options, const CommandEnv& env,
   const std::string mapDir = options.mapDir.empty() ? env.exeDir : options.mapDir;
   CliLoadSink sink(mapDir, onEventLine);
   loaded.result = LoadGameLog(options.logPath, loaded.store, loaded.maps, sink);
-  std::set<std::string> reported;  // a level may come up more than once
   for (const MapLoadFailure& failure : loaded.result.mapFailures) {
-    if (!reported.insert(failure.fileName).second) continue;
     env.err << kProgramName << ": "
             << MapFailureText(sink.MapPath(failure.fileName), failure.reason)
             << "; going on without the map\n";

@@ -15,7 +15,6 @@ class FileByteSource : public ByteSource {
  public:
   explicit FileByteSource(const std::string& path);
 
-  bool IsOpen() const { return file_ != nullptr; }
   // Set when opening or a read failed; the system's reason.
   bool Failed() const { return !error_.empty(); }
   std::string Error() const override { return error_; }

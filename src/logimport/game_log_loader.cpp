@@ -41,23 +41,13 @@ LoadResult ReadAllLines(LineReader& reader, uint64_t fileSize, ReplayStore& stor
   return result;
 }
 
-LoadResult OpenFailure(EventLogWriter& eventLog, std::string reason) {
-  eventLog.Append("Error Opening File");
-  LoadResult result;
-  result.openError = std::move(reason);
-  return result;
-}
-
 }  // namespace
 
 LoadResult LoadGameLog(const std::string& path, ReplayStore& store, MapTableType& maps,
                        LoadSink& sink) {
+  // A file that did not open fails its first read with the reason.
   FileByteSource file(path);
-  if (file.IsOpen()) return LoadGameLogFromSource(file, file.Size(), store, maps, sink);
-  const ScopedCLocale numbersWithAPoint;
-  EventLogWriter eventLog(sink);
-  BeginLoad(store, eventLog);
-  return OpenFailure(eventLog, file.Error());
+  return LoadGameLogFromSource(file, file.Size(), store, maps, sink);
 }
 
 LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore& store,
@@ -66,8 +56,12 @@ LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore&
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);
   LineReader reader(source);  // reads the first block, so a directory fails here
-  std::string error = source.Error();
-  if (!error.empty()) return OpenFailure(eventLog, std::move(error));
+  if (std::string error = source.Error(); !error.empty()) {
+    eventLog.Append("Error Opening File");
+    LoadResult failed;
+    failed.openError = std::move(error);
+    return failed;
+  }
   LoadResult result = ReadAllLines(reader, size, store, maps, sink, eventLog);
   // A failure further on ends the load like the end of the file, but the
   // caller must not take what was read for the whole log.

@@ -25,8 +25,8 @@ struct LoadResult {
   // Why reading stopped part way, when it did; the samples and lines read
   // until then are kept.
   std::string readError;
-  std::vector<MapLoadFailure> mapFailures;
-  std::string totalText;  // for "Total (secs):"; "0" when no sample was stored
+  std::vector<MapLoadFailure> mapFailures;  // one per map file
+  std::string totalText;                    // for "Total (secs):"; "0" when no sample was stored
 };
 
 // Appends the samples of the log at path to store.EventList (which the

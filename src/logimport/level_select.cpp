@@ -1,5 +1,7 @@
 #include "logimport/level_select.h"
 
+#include <algorithm>
+
 #include "platform/convert.h"
 
 namespace vhr {
@@ -13,7 +15,11 @@ void SelectLevelMap(ReplayStore& store, MapTableType& maps, LoadSink& sink,
   map.bitmap = sink.LoadMapBitmap(map.fileName, error);
   if (map.bitmap == nullptr) {
     store.MapIndex = -1;
-    failures.push_back({map.fileName, error});
+    // A level that comes up again fails again; the user hears of it once.
+    const auto sameFile = [&](const MapLoadFailure& f) { return f.fileName == map.fileName; };
+    if (std::none_of(failures.begin(), failures.end(), sameFile)) {
+      failures.push_back({map.fileName, error});
+    }
     return;
   }
   sink.WriteCalibration(FloatToStr(map.offsetX), FloatToStr(map.offsetY), FloatToStr(map.scaleX),

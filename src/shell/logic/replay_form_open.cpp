@@ -1,5 +1,4 @@
 // The Open command around the core load.
-#include <set>
 #include <string>
 
 #include "logimport/game_log_loader.h"
@@ -120,9 +119,7 @@ void ReplayForm::FinishLoad(const std::string& totalText) {
 }
 
 void ReplayForm::ReportMapFailures(const std::vector<MapLoadFailure>& failures) {
-  std::set<std::string> reported;
   for (const MapLoadFailure& failure : failures) {
-    if (!reported.insert(failure.fileName).second) continue;
     services_.ShowMessage("The map could not be loaded; the replay is shown without it: " +
                           FileFailure(exeDir_ + failure.fileName, failure.reason));
   }
