@@ -21,21 +21,11 @@
 #include "data/replay_store.h"
 #include "logimport/game_log_loader.h"
 #include "logimport/load_sink.h"
+#include "support/stub_load_sink.h"
 #include "tools/match_generator.h"
 
 namespace vhr {
 namespace {
-
-class NullSink : public LoadSink {
- public:
-  void AppendEventLine(const std::string&) override {}
-  std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string&, std::string& error) override {
-    error = "not loaded in benchmarks";
-    return nullptr;
-  }
-  void WriteCalibration(const std::string&, const std::string&, const std::string&,
-                        const std::string&) override {}
-};
 
 // A match of 16 players in player blocks (about 20 lines each: position,
 // the three axes, team, health, vehicle and fuel, armour, ammunition) with
@@ -77,7 +67,7 @@ void BM_LoadFromBytes(benchmark::State& state) {
   const std::string& log = BenchLog();
   ReplayStore store;
   MapTableType maps = DefaultMapTable();
-  NullSink sink;
+  test::StubLoadSink sink;
   for (auto _ : state) {
     store.EventList.Clear();
     benchmark::DoNotOptimize(LoadGameLogFromBytes(log, store, maps, sink));
@@ -100,7 +90,7 @@ void BM_LoadOverNewlineScan(benchmark::State& state) {
   const std::string& log = BenchLog();
   ReplayStore store;
   MapTableType maps = DefaultMapTable();
-  NullSink sink;
+  test::StubLoadSink sink;
   double scan = 0;
   double load = 0;
   for (auto _ : state) {
@@ -128,7 +118,7 @@ void BM_LoadFromFile(benchmark::State& state) {
   std::ofstream(path, std::ios::binary) << log;
   ReplayStore store;
   MapTableType maps = DefaultMapTable();
-  NullSink sink;
+  test::StubLoadSink sink;
   for (auto _ : state) {
     store.EventList.Clear();
     benchmark::DoNotOptimize(LoadGameLog(path.string(), store, maps, sink));

@@ -34,6 +34,8 @@
 #include "render/draw_context.h"
 #include "render/map_layer.h"
 #include "render/track_index.h"
+#include "support/null_canvas.h"
+#include "support/stub_load_sink.h"
 #include "tools/match_generator.h"
 
 namespace vhr {
@@ -44,23 +46,6 @@ constexpr double kDefaultSeconds = 80000;
 // Players join over the match's first minute; the start is where all 16
 // are in.
 constexpr int kAllJoinedSeconds = 60;
-
-class NullCanvas : public Canvas {
- public:
-  int Width() const override { return 1600; }
-  int Height() const override { return 1200; }
-  void SetPenColor(Color) override {}
-  void SetBrushColor(Color) override {}
-  void SetFontColor(Color) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void SetPixel(int, int, Color) override {}
-  void Arc(int, int, int, int, int, int, int, int) override {}
-  void Rectangle(int, int, int, int) override {}
-  void TextOut(int, int, std::string_view text) override { benchmark::DoNotOptimize(text); }
-  void StretchDraw(const Rect&, const Bitmap&) override {}
-  void CopyRect(const Rect&, const Canvas&, const Rect&) override {}
-};
 
 class NoMessages : public MessageSink {
  public:
@@ -84,21 +69,6 @@ std::shared_ptr<const Bitmap> MapBitmap() {
   return map;
 }
 
-// The load's event log goes where the viewer's list box would hold it.
-class BenchLoadSink : public LoadSink {
- public:
-  explicit BenchLoadSink(MemoryListBox& log) : log_(log) {}
-  void AppendEventLine(const std::string& line) override { log_.AddItem(line); }
-  std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string&, std::string&) override {
-    return MapBitmap();
-  }
-  void WriteCalibration(const std::string&, const std::string&, const std::string&,
-                        const std::string&) override {}
-
- private:
-  MemoryListBox& log_;
-};
-
 struct Match {
   ReplayStore store;
   MapTableType maps = DefaultMapTable();
@@ -121,7 +91,8 @@ const Match& TheMatch() {
       tools::GenerateMatch(options, out);
       log = std::move(out).str();
     }
-    BenchLoadSink sink(m->log);
+    // The event log goes where the viewer's list box would hold it.
+    test::StubLoadSink sink(MapBitmap(), [m](const std::string& line) { m->log.AddItem(line); });
     LoadGameLogFromBytes(log, m->store, m->maps, sink);
     m->lastTime = static_cast<int>(m->store.EventList.Last().time);
     return m;
@@ -188,7 +159,8 @@ enum Position { kStart, kMiddle, kEnd };
 
 std::unique_ptr<Viewer> MakeViewer(CanvasKind kind) {
   if (kind == CanvasKind::kNull) {
-    return std::make_unique<Viewer>(std::make_unique<NullCanvas>(), std::make_unique<NullCanvas>());
+    return std::make_unique<Viewer>(std::make_unique<test::NullCanvas>(),
+                                    std::make_unique<test::NullCanvas>());
   }
   return std::make_unique<Viewer>(std::make_unique<QImageCanvas>(1600, 1200),
                                   std::make_unique<QImageCanvas>(1600, 1600));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/event_list.h"
+#include "data/sample_list.h"
 
 namespace vhr {
 

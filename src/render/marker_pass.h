@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/event_list.h"
+#include "data/sample_list.h"
 #include "data/replay_store.h"
 #include "data/view_state.h"
 #include "platform/canvas.h"

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/event_list.h"
+#include "data/sample_list.h"
 
 namespace vhr {
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "data/event_list.h"
+#include "data/sample_list.h"
 #include "render/track_index.h"
 #include "render/track_painter.h"
 

@@ -25,7 +25,7 @@ CliRun RunCliWith(const std::vector<std::string>& args) {
 }
 
 std::string DataFile(const std::string& name) {
-  return std::string(VHR_TEST_DATA_DIR) + "/" + name;
+  return std::string(VHR_FIXTURES_DIR) + "/" + name;
 }
 
 ScratchDir::ScratchDir() {

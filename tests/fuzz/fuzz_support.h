@@ -1,6 +1,5 @@
-// Pieces shared by the fuzz targets: a canvas that draws nothing, map
-// bitmaps of any size, and a log file in memory for the code that opens
-// logs by path.
+// Pieces shared by the fuzz targets: map bitmaps with pixels, and a log
+// file in memory for the code that opens logs by path.
 #pragma once
 
 #include <QImage>
@@ -12,44 +11,13 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/qt/qt_bitmap.h"
+#include "support/null_canvas.h"
+#include "support/size_only_bitmap.h"
 
 namespace vhr::fuzz {
 
-// The fastest surface: every redraw still computes every coordinate, but
-// nothing reaches pixels.
-class NullCanvas : public Canvas {
- public:
-  NullCanvas(int width, int height) : width_(width), height_(height) {}
-  int Width() const override { return width_; }
-  int Height() const override { return height_; }
-  void SetPenColor(Color) override {}
-  void SetBrushColor(Color) override {}
-  void SetFontColor(Color) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void SetPixel(int, int, Color) override {}
-  void Arc(int, int, int, int, int, int, int, int) override {}
-  void Rectangle(int, int, int, int) override {}
-  void TextOut(int, int, std::string_view) override {}
-  void StretchDraw(const Rect&, const Bitmap&) override {}
-  void CopyRect(const Rect&, const Canvas&, const Rect&) override {}
-
- private:
-  int width_;
-  int height_;
-};
-
-// A bitmap that only has a size, as the renderer's arithmetic sees it.
-class SizeOnlyBitmap : public Bitmap {
- public:
-  SizeOnlyBitmap(int width, int height) : width_(width), height_(height) {}
-  int Width() const override { return width_; }
-  int Height() const override { return height_; }
-
- private:
-  int width_;
-  int height_;
-};
+using test::NullCanvas;
+using test::SizeOnlyBitmap;
 
 // A small bitmap with real pixels, for the raster canvas to stretch.
 inline std::shared_ptr<const Bitmap> PixelBitmap(int width, int height) {

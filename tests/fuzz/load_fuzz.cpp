@@ -16,37 +16,19 @@
 #include "fuzz/fuzz_support.h"
 #include "logimport/game_log_loader.h"
 #include "logimport/line_reader.h"
+#include "support/stub_load_sink.h"
 
 namespace vhr::fuzz {
 namespace {
 
-class FuzzLoadSink : public LoadSink {
- public:
-  explicit FuzzLoadSink(bool mapsLoad) : mapsLoad_(mapsLoad) {}
-
-  void AppendEventLine(const std::string& line) override { eventBytes += line.size() + 1; }
-  std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string& /*fileName*/,
-                                              std::string& error) override {
-    if (mapsLoad_) return std::make_shared<SizeOnlyBitmap>(64, 48);
-    error = "No such file or directory";
-    return nullptr;
-  }
-  void WriteCalibration(const std::string& /*offsetX*/, const std::string& /*offsetY*/,
-                        const std::string& /*scaleX*/, const std::string& /*scaleY*/) override {}
-
-  size_t eventBytes = 0;
-
- private:
-  bool mapsLoad_;
-};
-
 struct Load {
-  explicit Load(std::string_view bytes, bool mapsLoad) : sink(mapsLoad) {
+  explicit Load(std::string_view bytes, bool mapsLoad)
+      : sink(mapsLoad ? std::make_shared<SizeOnlyBitmap>(64, 48) : nullptr) {
     result = LoadGameLogFromBytes(bytes, store, maps, sink);
   }
   ReplayStore store;
   MapTableType maps = DefaultMapTable();
-  FuzzLoadSink sink;
+  test::StubLoadSink sink;
   LoadResult result;
 };
 

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-const std::string kDataDir = std::string(VHR_TEST_DATA_DIR) + "/logimport/";
+const std::string kDataDir = std::string(VHR_FIXTURES_DIR) + "/logimport/";
 
 LoadRun LoadFile(const std::string& path) {
   LoadRun run;

@@ -1,15 +1,8 @@
 #include "logimport/load_test_helpers.h"
 
+#include "support/size_only_bitmap.h"
+
 namespace vhr::test {
-namespace {
-
-class FakeMap : public Bitmap {
- public:
-  int Width() const override { return 1600; }
-  int Height() const override { return 1600; }
-};
-
-}  // namespace
 
 std::shared_ptr<const Bitmap> RecordingSink::LoadMapBitmap(const std::string& fileName,
                                                            std::string& error) {
@@ -18,7 +11,7 @@ std::shared_ptr<const Bitmap> RecordingSink::LoadMapBitmap(const std::string& fi
     error = "No such file or directory";
     return nullptr;
   }
-  return std::make_shared<FakeMap>();
+  return std::make_shared<SizeOnlyBitmap>(1600, 1600);
 }
 
 void LoadRun::Load(std::string_view log) {

@@ -74,7 +74,7 @@ struct RenderRig {
 
   void SelectMap(int width, int height) {
     store.MapIndex = 0;
-    maps[0].bitmap = std::make_shared<FakeBitmap>(width, height);
+    maps[0].bitmap = std::make_shared<SizeOnlyBitmap>(width, height);
   }
 
   // The calibration boxes in the order of the "Map Adjust" group's captions.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/event_list.h"
+#include "data/sample_list.h"
 #include "platform/controls.h"
 #include "render/draw_command.h"
 #include "render/track_index.h"

@@ -173,8 +173,10 @@ TEST_F(OpenTest, AMissingMapIsReportedOnceAndTheLogStillLoads) {
 }
 
 TEST_F(OpenTest, MapsComeFromBesideTheExecutableAndTheLastLevelsCalibrationWins) {
-  services.bitmaps[kExeDir + "map128 - cinder flats.bmp"] = std::make_shared<FakeBitmap>(800, 800);
-  services.bitmaps[kExeDir + "map133 - stonekeep.bmp"] = std::make_shared<FakeBitmap>(1000, 1000);
+  services.bitmaps[kExeDir + "map128 - cinder flats.bmp"] =
+      std::make_shared<SizeOnlyBitmap>(800, 800);
+  services.bitmaps[kExeDir + "map133 - stonekeep.bmp"] =
+      std::make_shared<SizeOnlyBitmap>(1000, 1000);
   TempLog log(LevelLine(128) + LevelLine(133) + SampleLines("1", 0, "0", "0", "0"));
   Open(log);
   EXPECT_EQ(services.bitmapRequests,

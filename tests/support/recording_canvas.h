@@ -9,19 +9,9 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "support/size_only_bitmap.h"
 
 namespace vhr::test {
-
-class FakeBitmap : public Bitmap {
- public:
-  FakeBitmap(int width, int height) : width_(width), height_(height) {}
-  int Width() const override { return width_; }
-  int Height() const override { return height_; }
-
- private:
-  int width_;
-  int height_;
-};
 
 class RecordingCanvas : public Canvas {
  public:

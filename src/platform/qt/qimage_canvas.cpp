@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/qt/qt_bitmap.h"
-#include "platform/qt/raster.h"
+#include "platform/raster/raster.h"
 
 namespace vhr {
 namespace {

@@ -1,4 +1,4 @@
-#include "data/event_list.h"
+#include "data/sample_list.h"
 
 #include <memory>
 #include <utility>

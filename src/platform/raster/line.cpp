@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/qt/raster.h"
+#include "platform/raster/raster.h"
 
 namespace vhr::raster {
 namespace {

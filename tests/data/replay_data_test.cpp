@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "data/event_list.h"
+#include "data/sample_list.h"
 #include "data/reference_tables.h"
 #include "data/replay_store.h"
 

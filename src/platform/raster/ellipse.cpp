@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/qt/raster.h"
+#include "platform/raster/raster.h"
 
 namespace vhr::raster {
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/qt/raster.h"
+#include "platform/raster/raster.h"
 
 namespace vhr::raster {
 namespace {

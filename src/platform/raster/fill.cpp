@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/qt/raster.h"
+#include "platform/raster/raster.h"
 
 namespace vhr::raster {
 
