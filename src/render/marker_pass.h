@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/sample_list.h"
 #include "data/replay_store.h"
+#include "data/sample_list.h"
 #include "data/view_state.h"
 #include "platform/canvas.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "data/sample_list.h"
 #include "data/reference_tables.h"
 #include "data/replay_store.h"
+#include "data/sample_list.h"
 
 namespace vhr {
 namespace {
