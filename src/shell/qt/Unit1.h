@@ -17,6 +17,7 @@
 #include "shell/qt/window_dialogs.h"
 #include "shell/qt/window_services.h"
 
+class QGroupBox;
 class QProgressBar;
 
 namespace vhr {
@@ -51,7 +52,7 @@ class TForm1 : public QMainWindow {
 
   std::unique_ptr<WindowDialogs> dialogs_;
   QSlider* trackBar1_ = nullptr;
-  SidePanel panel_{};
+  QGroupBox* sidePanel_ = nullptr;
   ReplayImage* image1_ = nullptr;
   QProgressBar* progress_ = nullptr;
   std::unique_ptr<WindowControls> controls_;
