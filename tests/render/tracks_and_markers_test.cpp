@@ -56,6 +56,20 @@ TEST(TracksAndMarkers, ReadoutsOfTheWindow) {
   }
 }
 
+// The walk back ends on the list head even when the head's time is
+// earlier than the last time: no players count then.
+TEST(TracksAndMarkers, TwoSamplesOfTwoTimesShowNoPlayersCount) {
+  for (TrackWalk walk : {TrackWalk::kIndexed, TrackWalk::kFromHead}) {
+    RenderRig rig;
+    rig.store.EventList.Append(Sample(10, 0));
+    rig.store.EventList.Append(Sample(11, 1));
+    const ReplayReadouts readouts = rig.DrawTracks(walk);
+    EXPECT_EQ(Shown(readouts.windowEnd), "11");
+    EXPECT_EQ(readouts.players, "");
+    EXPECT_EQ(rig.view.PlayerScreen[1], (ScreenPoint{800, 600})) << "the last sample is marked";
+  }
+}
+
 TEST(TracksAndMarkers, EmptyListDrawsNothingButSetsTheFont) {
   RenderRig rig;
   const ReplayReadouts readouts = rig.DrawTracks();

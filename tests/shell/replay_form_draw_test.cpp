@@ -121,6 +121,16 @@ TEST_F(DrawTest, AnEmptyListDrawsOnlyTheMapAndEmptiesThePlayersReadout) {
   EXPECT_EQ(mem.Label5.Caption(), "from");
 }
 
+// Time 10 player 0, then time 11 player 1: the walk back from the last
+// time steps onto the list head, so there is no count to show.
+TEST_F(DrawTest, TwoSamplesOfTwoTimesShowAnEmptyPlayersReadout) {
+  TempLog log(SampleLines("10", 0, "0", "0", "0") + SampleLines("11", 1, "0", "0", "0"));
+  ASSERT_TRUE(form.OpenLog(log.Path()));
+  ASSERT_EQ(state.replay.EventList.Count(), 2u);
+  EXPECT_EQ(mem.Label4.Caption(), "11");
+  EXPECT_EQ(mem.Label16.Caption(), "");
+}
+
 TEST_F(DrawTest, MapBoxesAreReadOnlyWhenAMapIsShown) {
   struct Case {
     const char* name;
