@@ -33,7 +33,8 @@ std::string ExecutableDir() {
 
 TForm1::TForm1(ProgramState& state, std::unique_ptr<WindowDialogs> dialogs, std::string exeDir,
                LoadPump::Timing pumpTiming)
-    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<WindowDialogs>()) {
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<WindowDialogs>()),
+      outerSize_({design::kOuterBounds.width, design::kOuterBounds.height}) {
   BuildWindow();
   controls_ = std::make_unique<WindowControls>(*this, *image1_);
   pump_ = std::make_unique<LoadPump>(
@@ -149,16 +150,23 @@ void TForm1::About1Click() {
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!sized_) FitOuterSize();
+  FitOuterSize();
 }
 
+void TForm1::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  FitOuterSize();
+}
+
+// The outer size counts the frame, which a window manager may add only
+// after the window is shown: each show, move and resize looks again until
+// the frame is known.
 void TForm1::FitOuterSize() {
-  // The outer size counts the frame, which is known only once the window
-  // is shown (and is nothing at all without a window manager).
-  sized_ = true;
-  const QSize outer(design::kOuterBounds.width, design::kOuterBounds.height);
+  if (outerSize_.Fitted() || !isVisible()) return;
   const QSize frame = frameGeometry().size() - geometry().size();
-  if (frame.width() > 0 || frame.height() > 0) resize(outer - frame);
+  const std::optional<WindowSize> client =
+      outerSize_.ClientSizeFor({frame.width(), frame.height()});
+  if (client) resize(client->width, client->height);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -174,6 +182,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  FitOuterSize();
   if (form_) Run([this] { form_->FormResize(); });
 }
 
