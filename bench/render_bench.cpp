@@ -2,7 +2,8 @@
 // canvas that draws nothing (the drawing logic alone) and on the QImage
 // canvas (what the viewer pays), next to the floor every redraw pays:
 // clearing the surface and copying the map. Also the walk from the list
-// head the index replaces, one Show All redraw and building the index.
+// head the index replaces, one Show All redraw, building the index, and the
+// whole draw command as the window runs it, boxes and read-outs included.
 // The match is a log from the project's generator, loaded as the viewer
 // loads it: 16 players for VHR_BENCH_SECONDS seconds (default 80000, about
 // 1.1 million samples; bench/render_figures.sh renders the same log).
@@ -17,25 +18,28 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "data/reference_tables.h"
-#include "data/replay_store.h"
 #include "data/view_state.h"
 #include "logimport/game_log_loader.h"
-#include "logimport/load_sink.h"
-#include "platform/controls.h"
+#include "platform/convert.h"
 #include "platform/qt/qimage_canvas.h"
 #include "platform/qt/qt_bitmap.h"
-#include "render/draw_command.h"
-#include "render/draw_context.h"
+#include "render/clear_image.h"
 #include "render/map_layer.h"
 #include "render/track_index.h"
+#include "render/tracks_and_markers.h"
+#include "shell/logic/form_services.h"
+#include "shell/logic/memory_form.h"
+#include "shell/logic/program_state.h"
+#include "shell/logic/replay_form.h"
 #include "support/null_canvas.h"
 #include "support/stub_load_sink.h"
+#include "support/vector_event_log.h"
 #include "tools/match_generator.h"
 
 namespace vhr {
@@ -46,11 +50,8 @@ constexpr double kDefaultSeconds = 80000;
 // Players join over the match's first minute; the start is where all 16
 // are in.
 constexpr int kAllJoinedSeconds = 60;
-
-class NoMessages : public MessageSink {
- public:
-  void ShowMessage(const std::string&) override {}
-};
+// The calibration of level 128, whose map the generator's matches use.
+constexpr MapCalibration kCalibration{20, 20, 770, 770};
 
 // The level's map as the viewer finds it beside the executable (the
 // placeholder the build draws), else a drawn stand-in of like size.
@@ -70,14 +71,13 @@ std::shared_ptr<const Bitmap> MapBitmap() {
 }
 
 struct Match {
-  ReplayStore store;
-  MapTableType maps = DefaultMapTable();
-  MemoryListBox log;
+  ProgramState state;  // the loaded replay; its view serves the draw command's benchmark
+  test::VectorEventLog log;
   int lastTime = 0;
 };
 
-const Match& TheMatch() {
-  static const Match* match = [] {
+Match& TheMatch() {
+  static Match* match = [] {
     auto* m = new Match;
     const char* seconds = std::getenv("VHR_BENCH_SECONDS");
     tools::MatchOptions options;
@@ -92,79 +92,53 @@ const Match& TheMatch() {
       log = std::move(out).str();
     }
     // The event log goes where the viewer's list box would hold it.
-    test::StubLoadSink sink(MapBitmap(), [m](const std::string& line) { m->log.AddItem(line); });
-    LoadGameLogFromBytes(log, m->store, m->maps, sink);
-    m->lastTime = static_cast<int>(m->store.EventList.Last().time);
+    test::StubLoadSink sink(MapBitmap(),
+                            [m](const std::string& line) { m->log.items.push_back(line); });
+    LoadGameLogFromBytes(log, m->state.replay, m->state.tables.MapTable, sink);
+    m->lastTime = static_cast<int>(m->state.replay.EventList.Last().time);
     return m;
   }();
   return *match;
 }
 
-// The viewer at start-up with a level map, on either canvas.
-struct Viewer {
-  explicit Viewer(std::unique_ptr<Canvas> image, std::unique_ptr<Canvas> mapCache)
-      : surface(std::move(image)), cache(std::move(mapCache)), image1(*surface, 1600, 1200) {
-    maps[0].bitmap = MapBitmap();
-    Edit3.SetText("770");
-    Edit4.SetText("770");
-    Edit5.SetText("20");
-    Edit6.SetText("20");
-    TrackBar1.SetMax(TheMatch().lastTime);
-    DrawContext ctx = Context();
-    RescaleMap(ctx);
-  }
-
-  DrawContext Context() {
-    return DrawContext{TheMatch().store,
-                       maps,
-                       view,
-                       index,
-                       image1,
-                       *cache,
-                       TrackBar1,
-                       CheckBox1,
-                       CheckBox2,
-                       CheckBox3,
-                       CheckBoxNames,
-                       CheckBoxMap,
-                       Edit3,
-                       Edit4,
-                       Edit5,
-                       Edit6,
-                       Edit7,
-                       Label4,
-                       Label5,
-                       Label16,
-                       LabelZoom,
-                       TheMatch().log,
-                       messages};
-  }
-
-  std::unique_ptr<Canvas> surface;
-  std::unique_ptr<Canvas> cache;
-  MemoryImageControl image1;
-  MapTableType maps = DefaultMapTable();
-  ViewState view{.OriginX = 800, .OriginY = 600};
-  TrackIndex index;
-  TrackBar TrackBar1{0, 3000, 0};
-  MemoryCheckBox CheckBox1{true}, CheckBox2{false}, CheckBox3{false};
-  MemoryCheckBox CheckBoxNames{true}, CheckBoxMap{true};
-  MemoryEditBox Edit3, Edit4, Edit5, Edit6, Edit7{"0"};
-  MemoryLabel Label4, Label5, Label16, LabelZoom;
-  NoMessages messages;
-};
+const ReplayStore& Replay() {
+  return TheMatch().state.replay;
+}
 
 enum class CanvasKind { kNull, kQImage };
 enum Position { kStart, kMiddle, kEnd };
 
-std::unique_ptr<Viewer> MakeViewer(CanvasKind kind) {
-  if (kind == CanvasKind::kNull) {
-    return std::make_unique<Viewer>(std::make_unique<test::NullCanvas>(),
-                                    std::make_unique<test::NullCanvas>());
-  }
-  return std::make_unique<Viewer>(std::make_unique<QImageCanvas>(1600, 1200),
-                                  std::make_unique<QImageCanvas>(1600, 1600));
+std::unique_ptr<Canvas> MakeCanvas(CanvasKind kind, int width, int height) {
+  if (kind == CanvasKind::kNull) return std::make_unique<test::NullCanvas>(width, height);
+  return std::make_unique<QImageCanvas>(width, height);
 }
+
+// The drawing of one redraw at the window's start-up view with a level map,
+// in the draw command's order, on plain values.
+struct Viewer {
+  explicit Viewer(CanvasKind kind)
+      : surface(MakeCanvas(kind, kImage1Width, kImage1Height)),
+        cache(MakeCanvas(kind, kImage2Size, kImage2Size)) {
+    RefreshMapCache(*cache, view.Zoom, kCalibration.sx, kCalibration.sy, *MapBitmap());
+  }
+
+  ReplayReadouts Redraw(TrackWalk walk) {
+    ClearImage(*surface, kImage1Width, kImage1Height);
+    DrawMapLayer(*surface, *cache, view, kCalibration, *MapBitmap());
+    zoomCaption = ZoomCaption(kCalibration.sx, view.Zoom);
+    settings.timePos = static_cast<float>(view.TimePos);
+    return DrawTracksAndMarkers(Replay(), index, TheMatch().log, settings, style, view, *surface,
+                                walk);
+  }
+
+  std::unique_ptr<Canvas> surface;
+  std::unique_ptr<Canvas> cache;
+  ViewState view{.OriginX = 800, .OriginY = 600};
+  TrackIndex index;
+  TrackPassSettings settings{.lines = true, .showAll = false, .timePos = 0, .timeSpan = 10};
+  MarkerStyle style{.names = true, .imageHeight = kImage1Height};
+  std::string zoomCaption;
+};
 
 int TimeAt(Position position) {
   const int last = TheMatch().lastTime;
@@ -179,42 +153,77 @@ int TimeAt(Position position) {
   return 0;
 }
 
+std::string Shown(const std::optional<float>& time) {
+  return time ? FloatToStr(*time) : "-";
+}
+
 void BM_Redraw(benchmark::State& state, CanvasKind kind, TrackWalk walk) {
-  const auto viewer = MakeViewer(kind);
-  viewer->TrackBar1.SetPosition(TimeAt(static_cast<Position>(state.range(0))));
-  DrawContext ctx = viewer->Context();
-  DrawReplay(ctx, walk);  // builds the index once per load
-  for (auto _ : state) DrawReplay(ctx, walk);
-  state.SetLabel("to " + viewer->Label4.Caption() + ", players " + viewer->Label16.Caption());
+  Viewer viewer(kind);
+  viewer.view.TimePos = TimeAt(static_cast<Position>(state.range(0)));
+  ReplayReadouts readouts = viewer.Redraw(walk);  // builds the index once per load
+  for (auto _ : state) readouts = viewer.Redraw(walk);
+  state.SetLabel("to " + Shown(readouts.windowEnd) + ", players " + readouts.players);
 }
 
 void BM_ShowAll(benchmark::State& state, CanvasKind kind) {
-  const auto viewer = MakeViewer(kind);
-  viewer->CheckBox2.SetChecked(true);
-  DrawContext ctx = viewer->Context();
-  ButtonDrawClick(ctx);
-  for (auto _ : state) ButtonDrawClick(ctx);
+  Viewer viewer(kind);
+  viewer.settings.showAll = true;
+  viewer.Redraw(TrackWalk::kIndexed);
+  for (auto _ : state) viewer.Redraw(TrackWalk::kIndexed);
 }
 
 // What no redraw can avoid: the clear step and the map copied from the
 // cache, the same calls the draw command makes.
 void BM_Floor(benchmark::State& state) {
-  const auto viewer = MakeViewer(CanvasKind::kQImage);
-  DrawContext ctx = viewer->Context();
+  Viewer viewer(CanvasKind::kQImage);
   for (auto _ : state) {
-    ButtonClearClick(ctx.Image1);
-    DrawMapLayer(ctx);
+    ClearImage(*viewer.surface, kImage1Width, kImage1Height);
+    DrawMapLayer(*viewer.surface, *viewer.cache, viewer.view, kCalibration, *MapBitmap());
   }
+}
+
+class NoServices : public FormServices {
+ public:
+  bool ExecuteOpenDialog(std::string& /*fileName*/) override { return false; }
+  bool ExecuteColorDialog(Color& /*colour*/) override { return false; }
+  void ShowMessage(const std::string& /*text*/) override {}
+  void SetFormEnabled(bool /*enabled*/) override {}
+  std::shared_ptr<const Bitmap> LoadBitmap(const std::string& /*path*/,
+                                           std::string& error) override {
+    error = "not in a benchmark";
+    return nullptr;
+  }
+};
+
+// The draw command as the window runs it on in-memory controls: the time
+// slider, the check boxes and the four map boxes read, the read-outs written.
+void BM_ButtonDrawClick(benchmark::State& state, CanvasKind kind) {
+  const auto image1 = MakeCanvas(kind, kImage1Width, kImage1Height);
+  const auto image2 = MakeCanvas(kind, kImage2Size, kImage2Size);
+  auto controls = std::make_unique<MemoryFormControls>(*image1, *image2);
+  for (const std::string& line : TheMatch().log.items) controls->ListBox1.AddItem(line);
+  NoServices services;
+  ProgramState& program = TheMatch().state;
+  program.view = ViewState{};
+  ReplayForm form(controls->Controls(), services, program, "");
+  controls->Edit3.SetText("770");
+  controls->Edit4.SetText("770");
+  controls->Edit5.SetText("20");
+  controls->Edit6.SetText("20");
+  form.RescaleMap();
+  controls->TrackBar1.SetMax(TheMatch().lastTime);
+  controls->TrackBar1.SetPosition(TimeAt(static_cast<Position>(state.range(0))));
+  for (auto _ : state) form.ButtonDrawClick();
+  state.SetLabel("to " + controls->Label4.Caption() + ", players " + controls->Label16.Caption());
 }
 
 void BM_BuildIndex(benchmark::State& state) {
   for (auto _ : state) {
     TrackIndex index;
-    index.Update(TheMatch().store.EventList);
+    index.Update(Replay().EventList);
     benchmark::DoNotOptimize(index.Size());
   }
-  state.SetItemsProcessed(state.iterations() *
-                          static_cast<int64_t>(TheMatch().store.EventList.Count()));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Replay().EventList.Count()));
 }
 
 BENCHMARK_CAPTURE(BM_Redraw, NullCanvas, CanvasKind::kNull, TrackWalk::kIndexed)
@@ -233,6 +242,14 @@ BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShowAll, NullCanvas, CanvasKind::kNull)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShowAll, QImage, CanvasKind::kQImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ButtonDrawClick, NullCanvas, CanvasKind::kNull)
+    ->ArgName("start0_mid1_end2")
+    ->DenseRange(kStart, kEnd)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ButtonDrawClick, QImage, CanvasKind::kQImage)
+    ->ArgName("start0_mid1_end2")
+    ->DenseRange(kStart, kEnd)
+    ->Unit(benchmark::kMicrosecond);
 
 // After the usual table, the redraws on the QImage canvas against the
 // goals: the end no dearer than 1.2 times the start, and no redraw dearer
@@ -260,7 +277,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
     std::printf(
         "samples %zu; redraw on QImage, us cpu (wall): start %.0f (%.0f), middle %.0f "
         "(%.0f), end %.0f (%.0f); floor %.0f (%.0f)\n",
-        TheMatch().store.EventList.Count(), start.cpu, start.wall, middle.cpu, middle.wall, end.cpu,
+        Replay().EventList.Count(), start.cpu, start.wall, middle.cpu, middle.wall, end.cpu,
         end.wall, floor.cpu, floor.wall);
     std::printf("end / start: %.2f cpu, %.2f wall (goal <= 1.2)\n", end.cpu / start.cpu,
                 end.wall / start.wall);

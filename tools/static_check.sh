@@ -10,10 +10,8 @@
 # runs, default 2), CLANG_TIDY (default clang-tidy-14), RUN_CLANG_TIDY
 # (default run-clang-tidy-14).
 #
-# clang-tidy reads src/, cli/ and tools/ except src/shell/qt: those files
-# wire Qt widgets, and parsing the Widgets headers for each of them took a
-# third of the run on two cores. cppcheck reads all three folders, shell
-# included. Tests are not checked.
+# clang-tidy and cppcheck read src/ (the Qt window included), cli/ and
+# tools/. Tests are not checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -34,7 +32,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DVHR_BUILD_T
 
 # Our translation units in the compile database, as anchored patterns.
 mapfile -t units < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" |
-  grep -E "^$root/(src|cli|tools)/" | grep -v "^$root/src/shell/qt/" | sort -u | sed 's/.*/^&$/')
+  grep -E "^$root/(src|cli|tools)/" | sort -u | sed 's/.*/^&$/')
 ((${#units[@]})) || { echo "static_check: no sources in $build/compile_commands.json" >&2; exit 2; }
 
 status=0

@@ -24,7 +24,7 @@ void SelectLevelMap(ReplayStore& store, MapTableType& maps, LoadSink& sink,
   }
   sink.WriteCalibration(FloatToStr(map.offsetX), FloatToStr(map.offsetY), FloatToStr(map.scaleX),
                         FloatToStr(map.scaleY));
-  sink.RescaleMap();
+  sink.MapLoaded();
 }
 
 }  // namespace vhr

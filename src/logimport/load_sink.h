@@ -35,8 +35,9 @@ class LoadSink {
   virtual void WriteCalibration(const std::string& offsetX, const std::string& offsetY,
                                 const std::string& scaleX, const std::string& scaleY) = 0;
 
-  // Brings the map cache up to date after a map was loaded.
-  virtual void RescaleMap() {}
+  // Tells that a newly selected map is loaded and its calibration written,
+  // so that the map cache can follow.
+  virtual void MapLoaded() {}
 };
 
 }  // namespace vhr

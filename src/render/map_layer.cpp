@@ -6,39 +6,21 @@
 namespace vhr {
 namespace {
 
-constexpr const char* kMapFailureMessage = "Could not load or display bitmap";
-
-float BoxFloat(const EditBox& box) {
-  return static_cast<float>(StrToFloat(box.Text()));
-}
-
-// Conversion order matters: the first box that holds no number is the one
-// whose error the user sees.
-MapCalibration ReadCalibration(const DrawContext& ctx) {
-  MapCalibration cal;
-  cal.sx = BoxFloat(ctx.Edit5);
-  cal.sy = BoxFloat(ctx.Edit6);
-  cal.ox = BoxFloat(ctx.Edit3);
-  cal.oy = BoxFloat(ctx.Edit4);
-  return cal;
-}
-
-void PaintMap(DrawContext& ctx, const MapCalibration& cal, const Bitmap& bitmap) {
-  const Rect dest = MapScreenRect(ctx.view, cal, bitmap);
-  Canvas& image = ctx.Image1.Surface();
-  if (MapIsMagnified(ctx.view.Zoom, cal.sx)) {
+void PaintMap(Canvas& image, const Canvas& cache, const ViewState& view, const MapCalibration& cal,
+              const Bitmap& bitmap) {
+  const Rect dest = MapScreenRect(view, cal, bitmap);
+  if (MapIsMagnified(view.Zoom, cal.sx)) {
     image.StretchDraw(dest, bitmap);
   } else {
-    image.CopyRect(dest, ctx.Image2, MapCacheRect(ctx.view.Zoom, cal.sx, cal.sy, bitmap));
+    image.CopyRect(dest, cache, MapCacheRect(view.Zoom, cal.sx, cal.sy, bitmap));
   }
 }
 
 }  // namespace
 
-const Bitmap* CurrentMapBitmap(const DrawContext& ctx) {
-  const int32_t index = ctx.store.MapIndex;
-  if (index < 0 || index >= static_cast<int32_t>(ctx.maps.size())) return nullptr;
-  return ctx.maps[static_cast<size_t>(index)].bitmap.get();
+const Bitmap* CurrentMapBitmap(int32_t mapIndex, const MapTableType& maps) {
+  if (mapIndex < 0 || mapIndex >= static_cast<int32_t>(maps.size())) return nullptr;
+  return maps[static_cast<size_t>(mapIndex)].bitmap.get();
 }
 
 bool MapIsMagnified(float zoom, float sx) {
@@ -60,30 +42,24 @@ Rect MapCacheRect(float zoom, float sx, float sy, const Bitmap& bitmap) {
           TruncToInt(static_cast<double>(bitmap.Height()) * zoom * sy)};
 }
 
-void RescaleMap(DrawContext& ctx) {
-  const float sx = BoxFloat(ctx.Edit5);
-  const float sy = BoxFloat(ctx.Edit6);
-  if (MapIsMagnified(ctx.view.Zoom, sx)) return;
-  const Bitmap* bitmap = CurrentMapBitmap(ctx);
-  if (bitmap == nullptr) return;
-  ctx.Image2.StretchDraw(MapCacheRect(ctx.view.Zoom, sx, sy, *bitmap), *bitmap);
-}
-
-void DrawMapLayer(DrawContext& ctx) {
-  const Bitmap* bitmap = CurrentMapBitmap(ctx);
-  if (bitmap == nullptr || !ctx.CheckBoxMap.Checked()) return;
-  const MapCalibration cal = ReadCalibration(ctx);
+bool DrawMapLayer(Canvas& image, const Canvas& cache, const ViewState& view,
+                  const MapCalibration& cal, const Bitmap& bitmap) {
   // A failing bitmap operation costs the picture its map, not its tracks.
   try {
-    PaintMap(ctx, cal, *bitmap);
+    PaintMap(image, cache, view, cal, bitmap);
+    return true;
   } catch (...) {
-    ctx.messages.ShowMessage(kMapFailureMessage);
+    return false;
   }
 }
 
-void ShowZoomCaption(DrawContext& ctx) {
-  const long double scale = StrToFloat(ctx.Edit5.Text());
-  ctx.LabelZoom.SetCaption(FloatToStr(scale * ctx.view.Zoom));
+void RefreshMapCache(Canvas& cache, float zoom, float sx, float sy, const Bitmap& bitmap) {
+  if (MapIsMagnified(zoom, sx)) return;
+  cache.StretchDraw(MapCacheRect(zoom, sx, sy, bitmap), bitmap);
+}
+
+std::string ZoomCaption(long double scale, float zoom) {
+  return FloatToStr(scale * zoom);
 }
 
 }  // namespace vhr

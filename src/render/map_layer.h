@@ -2,15 +2,17 @@
 // and the zoom read-out.
 #pragma once
 
+#include <string>
+
+#include "data/reference_tables.h"
 #include "data/view_state.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "render/draw_context.h"
 
 namespace vhr {
 
-// The four map boxes as floats: world units per map pixel (sx, sy) and the
-// map pixel of the world origin (ox, oy).
+// World units per map pixel (sx, sy) and the map pixel of the world origin
+// (ox, oy).
 struct MapCalibration {
   float sx = 0;
   float sy = 0;
@@ -19,7 +21,7 @@ struct MapCalibration {
 };
 
 // The selected level's bitmap; null when no map is selected or loaded.
-const Bitmap* CurrentMapBitmap(const DrawContext& ctx);
+const Bitmap* CurrentMapBitmap(int32_t mapIndex, const MapTableType& maps);
 
 // At magnifying zooms the bitmap is stretched at every redraw, since its
 // shrunk copy could outgrow the cache. Only the horizontal scale decides.
@@ -31,12 +33,17 @@ Rect MapScreenRect(const ViewState& view, const MapCalibration& cal, const Bitma
 // The part of the cache holding the shrunk bitmap.
 Rect MapCacheRect(float zoom, float sx, float sy, const Bitmap& bitmap);
 
-// Draws the map layer when a map is selected and the Map box is ticked.
-// Conversion errors of the boxes leave it; drawing errors are reported
-// through ctx.messages and end only the map layer.
-void DrawMapLayer(DrawContext& ctx);
+// Draws the map onto image: stretched from the bitmap when magnified, else
+// copied from the cache. A failing drawing operation ends the map layer
+// only; it returns false and the caller tells the user.
+bool DrawMapLayer(Canvas& image, const Canvas& cache, const ViewState& view,
+                  const MapCalibration& cal, const Bitmap& bitmap);
 
-// LabelZoom := scale x times Zoom, at full precision.
-void ShowZoomCaption(DrawContext& ctx);
+// Brings the cache up to date for this zoom and scale; nothing at
+// magnifying zooms, where the cache is not used.
+void RefreshMapCache(Canvas& cache, float zoom, float sx, float sy, const Bitmap& bitmap);
+
+// The zoom read-out: the scale as typed, at full precision, times the zoom.
+std::string ZoomCaption(long double scale, float zoom);
 
 }  // namespace vhr

@@ -108,7 +108,8 @@ void DrawMarker(const gameeventtype& sample, const MarkerStyle& style, const Pla
                  MarkerLabel(sample, NameOf(sample.pid, names)));
 }
 
-// The walk also marks the list head when it shares the last time.
+// A step back that lands on the list head ends the walk there, whatever the
+// head's time; the head is marked too when it shares the last time.
 std::string RunMarkerPass(const SampleList& list, size_t last, const MarkerStyle& style,
                           const PlayerNameTable& names, ViewState& view, Canvas& canvas) {
   const float lastTime = list[last].time;
@@ -116,7 +117,9 @@ std::string RunMarkerPass(const SampleList& list, size_t last, const MarkerStyle
     DrawMarker(list[p], style, names, view, canvas);
     if (p == 0) return {};
     const gameeventtype& before = list[p - 1];
-    if (TimesDiffer(before.time, lastTime)) return IntToStr(int64_t{before.pid} + 1);
+    if (TimesDiffer(before.time, lastTime)) {
+      return p - 1 == 0 ? std::string() : IntToStr(int64_t{before.pid} + 1);
+    }
   }
 }
 

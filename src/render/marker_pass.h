@@ -24,7 +24,7 @@ using PlayerNameTable = std::array<std::string, kPlayerSlots>;
 
 // Marks list[last] and the samples before it that share its time. Returns
 // the players read-out: one more than the id of the latest sample before
-// that time, or empty when the walk reaches the list head.
+// that time, or empty when the walk ends on the list head.
 std::string RunMarkerPass(const SampleList& list, size_t last, const MarkerStyle& style,
                           const PlayerNameTable& names, ViewState& view, Canvas& canvas);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/convert.h"
 #include "render/screen_mapping.h"
 #include "render/text_buffer.h"
 
@@ -37,7 +36,7 @@ void TrackPainter::Draw(const gameeventtype& sample, const gameeventtype* previo
   } else {
     canvas_.SetPixel(at.x, at.y, TeamColour(sample));
   }
-  if (!started_) {
+  if (!Started()) {
     Start(sample);
   } else if (!settings_.showAll) {
     WriteEventLines(sample);
@@ -45,11 +44,10 @@ void TrackPainter::Draw(const gameeventtype& sample, const gameeventtype* previo
 }
 
 void TrackPainter::Start(const gameeventtype& first) {
-  windowStart_.SetCaption(FloatToStr(static_cast<double>(first.time)));
+  windowStart_ = first.time;
   // Line 0 does not exist: a window opening before the first event shows
   // the events from line 1 on.
   pendingLine_ = std::max<int64_t>(first.eventCount, 1);
-  started_ = true;
 }
 
 // A sample whose count reaches the pending line brings the lines from

@@ -11,6 +11,11 @@
 
 namespace vhr {
 
+enum class TrackWalk {
+  kIndexed,   // what redraws use
+  kFromHead,  // the plain walk the index must match
+};
+
 struct TrackPassResult {
   bool visitedAny = false;  // false only for an empty list
   size_t lastVisited = 0;   // the last sample visited: where the marker pass starts

@@ -90,7 +90,7 @@ TEST(LevelLines, AKnownLevelLoadsItsMapAndShowsItsCalibration) {
   EXPECT_EQ(run.sink.mapLoads, Lines{"map128 - cinder flats.bmp"});
   EXPECT_NE(run.maps[0].bitmap, nullptr);
   EXPECT_EQ(run.sink.calibrations, (std::vector<Calibration>{{"770", "770", "20", "20"}}));
-  EXPECT_EQ(run.sink.rescales, 1);
+  EXPECT_EQ(run.sink.loadedMaps, 1);
   EXPECT_TRUE(run.result.mapFailures.empty());
 }
 
@@ -101,7 +101,7 @@ TEST(LevelLines, EveryLevelNumberLineSelectsAgain) {
   EXPECT_EQ(run.sink.mapLoads, (Lines{"map128 - cinder flats.bmp", "map133 - stonekeep.bmp"}));
   EXPECT_EQ(run.sink.calibrations,
             (std::vector<Calibration>{{"770", "770", "20", "20"}, {"570", "800", "15", "15"}}));
-  EXPECT_EQ(run.sink.rescales, 2);
+  EXPECT_EQ(run.sink.loadedMaps, 2);
 }
 
 TEST(LevelLines, ALevelWithoutAMapKeepsTheCalibration) {
@@ -125,7 +125,7 @@ TEST(LevelLines, AMapThatCannotBeLoadedIsReportedAndTheLoadGoesOn) {
   EXPECT_EQ(run.result.mapFailures[0].fileName, "map128 - cinder flats.bmp");
   EXPECT_EQ(run.result.mapFailures[0].reason, "No such file or directory");
   EXPECT_TRUE(run.sink.calibrations.empty());
-  EXPECT_EQ(run.sink.rescales, 0);
+  EXPECT_EQ(run.sink.loadedMaps, 0);
   EXPECT_EQ(run.store.EventList.Count(), 1u);
   EXPECT_EQ(run.EventLines(), Lines{"#   1 (0.0secs)  later"});
 }

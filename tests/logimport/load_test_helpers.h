@@ -32,7 +32,7 @@ class RecordingSink : public LoadSink {
                         const std::string& scaleX, const std::string& scaleY) override {
     calibrations.push_back({offsetX, offsetY, scaleX, scaleY});
   }
-  void RescaleMap() override { ++rescales; }
+  void MapLoaded() override { ++loadedMaps; }
 
   std::vector<std::string> eventLog;
   int processMessagesCalls = 0;
@@ -40,7 +40,7 @@ class RecordingSink : public LoadSink {
   std::vector<std::string> mapLoads;  // file names asked for, in order
   std::set<std::string> missingMaps;  // these fail to load
   std::vector<Calibration> calibrations;
-  int rescales = 0;
+  int loadedMaps = 0;
 };
 
 // Everything one load touches, fresh from start-up.

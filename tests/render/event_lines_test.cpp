@@ -13,17 +13,17 @@ class EventLinesTest : public ::testing::TestWithParam<TrackWalk> {};
 
 // An event log as the load leaves it: the lines it writes ahead of the
 // first event, then "event 1" onward, with each event's position.
-struct EventLog {
-  MemoryListBox items;
+struct NumberedLog {
+  VectorEventLog items;
   std::vector<int32_t> positions;
 };
 
-EventLog MakeLog(const std::vector<std::string>& header, int events) {
-  EventLog log;
-  for (const std::string& line : header) log.items.AddItem(line);
+NumberedLog MakeLog(const std::vector<std::string>& header, int events) {
+  NumberedLog log;
+  log.items.items = header;
   for (int n = 1; n <= events; ++n) {
     log.positions.push_back(log.items.Count());
-    log.items.AddItem("event " + std::to_string(n));
+    log.items.items.push_back("event " + std::to_string(n));
   }
   return log;
 }
@@ -40,20 +40,20 @@ std::vector<std::string> TextOuts(const std::vector<std::string>& calls) {
 
 struct EventCase {
   const char* name;
-  EventLog log;
+  NumberedLog log;
   std::vector<int32_t> eventCounts;  // of samples at times 1, 2, 3, ...
   bool showAll;
   std::vector<std::string> textOuts;
 };
 
 std::vector<EventCase> EventCases() {
-  EventLog shortPositions = MakeLog(kOneLevel, 2);
-  shortPositions.items.AddItem("summary line");
-  EventLog positionPastEnd = MakeLog(kOneLevel, 2);
+  NumberedLog shortPositions = MakeLog(kOneLevel, 2);
+  shortPositions.items.items.push_back("summary line");
+  NumberedLog positionPastEnd = MakeLog(kOneLevel, 2);
   positionPastEnd.positions.push_back(99);
-  EventLog longLine;
+  NumberedLog longLine;
   longLine.positions.push_back(0);
-  longLine.items.AddItem(std::string(500, 'x'));
+  longLine.items.items.push_back(std::string(500, 'x'));
   return {
       {"lines 5 to 7 in one batch, then line 8 alone as soon as it comes",
        MakeLog(kOneLevel, 8),
@@ -105,7 +105,7 @@ TEST_P(EventLinesTest, WritesEachLineOnceInOrder) {
 // Lines come with drawn samples only; a skipped one inside the window
 // leaves its lines to the next drawn sample.
 TEST_P(EventLinesTest, SkippedSamplesBringNoLines) {
-  const EventLog log = MakeLog(kOneLevel, 4);
+  const NumberedLog log = MakeLog(kOneLevel, 4);
   SampleList list;
   list.Append(Sample(5, 0, 0, 0, 1));
   list.Append(Sample(4, 0, 0, 0, 2));

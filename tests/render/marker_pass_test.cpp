@@ -123,8 +123,8 @@ TEST(MarkerLabel, FormatsFootAndVehicleLabels) {
   EXPECT_EQ(MarkerLabel(unknownVehicle, ""), " 45% Arm:0%  Veh:Unk Fuel:25%");
 }
 
-// Samples at times 10, 11, 11, 11 of players 0 to 3; each marker draws one
-// Arc at its own pixel, so the Arcs tell which samples were marked.
+// Sample i has player id i at world x = 100 i; each marker draws one Arc
+// at its own pixel, so the Arcs tell which samples were marked.
 struct WalkCase {
   const char* name;
   std::vector<float> times;
@@ -134,11 +134,17 @@ struct WalkCase {
 };
 
 const WalkCase kWalkCases[] = {
-    {"marks back to the sample before the last time", {10, 11, 11, 11}, 3, {3, 2, 1}, "1"},
+    {"marks back to the sample before the last time", {9, 10, 11, 11, 11}, 4, {4, 3, 2}, "2"},
+    {"a step back onto the head ends the walk there, whatever its time",
+     {10, 11, 11, 11},
+     3,
+     {3, 2, 1},
+     ""},
+    {"two samples, the head the earlier", {10, 11}, 1, {1}, ""},
     {"the head shares the last time and is marked too", {11, 11, 11}, 2, {2, 1, 0}, ""},
     {"the head alone", {11, 12}, 0, {0}, ""},
-    {"a NaN time counts as the same time", {10, std::nanf(""), 11, 11}, 3, {3, 2, 1}, "1"},
-    {"starting from the middle of the list", {10, 11, 11, 12}, 2, {2, 1}, "1"},
+    {"a NaN time counts as the same time", {9, 10, std::nanf(""), 11, 11}, 4, {4, 3, 2}, "2"},
+    {"starting from the middle of the list", {9, 10, 11, 11, 12}, 3, {3, 2}, "2"},
 };
 
 TEST(MarkerPass, WalksBackOverTheLastTime) {
@@ -170,15 +176,18 @@ TEST(MarkerPass, WalksBackOverTheLastTime) {
 
 TEST(MarkerPass, PlayersReadoutIsOneMoreThanTheIdWithoutOverflow) {
   SampleList list;
+  gameeventtype head = OnFoot(0, 0);
+  head.time = 0;
   gameeventtype before = OnFoot(2147483647, 0);
   before.time = 1;
   gameeventtype last = OnFoot(0, 0);
   last.time = 2;
+  list.Append(head);
   list.Append(before);
   list.Append(last);
   RecordingCanvas canvas;
   ViewState view;
-  EXPECT_EQ(RunMarkerPass(list, 1, {}, DefaultPlayerNames(), view, canvas), "2147483648");
+  EXPECT_EQ(RunMarkerPass(list, 2, {}, DefaultPlayerNames(), view, canvas), "2147483648");
 }
 
 }  // namespace

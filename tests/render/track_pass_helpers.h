@@ -4,32 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/sample_list.h"
-#include "platform/controls.h"
-#include "render/draw_command.h"
+#include "platform/convert.h"
 #include "render/track_index.h"
 #include "render/track_pass.h"
 #include "support/recording_canvas.h"
+#include "support/vector_event_log.h"
 
 namespace vhr::test {
 
 struct PassRun {
   std::vector<std::string> calls;
   TrackPassResult result;
-  std::string windowStart;  // Label5, "keep" when the pass drew nothing
+  std::string windowStart;  // as the read-out shows it; "none" when the pass drew nothing
 };
 
 inline PassRun RunPass(TrackWalk walk, const SampleList& list, const TrackPassSettings& settings,
-                       const ListBox& log = MemoryListBox(),
+                       const EventLog& log = VectorEventLog(),
                        const std::vector<int32_t>& positions = {}) {
   RecordingCanvas canvas;
   const ViewState view{.Zoom = 1.0f};
-  MemoryLabel windowStart("keep");
   const EventLines events(log, positions);
-  TrackPainter painter(canvas, view, settings, events, windowStart);
+  TrackPainter painter(canvas, view, settings, events);
   PassRun run;
   if (walk == TrackWalk::kFromHead) {
     run.result = RunTrackPassFromHead(list, settings, painter);
@@ -39,7 +39,8 @@ inline PassRun RunPass(TrackWalk walk, const SampleList& list, const TrackPassSe
     run.result = RunTrackPass(list, index, settings, painter);
   }
   run.calls = canvas.Calls();
-  run.windowStart = windowStart.Caption();
+  const std::optional<float> start = painter.WindowStart();
+  run.windowStart = start ? FloatToStr(*start) : "none";
   return run;
 }
 

@@ -65,7 +65,7 @@ const PassCase kPassCases[] = {
      {},
      6,
      13,
-     "keep"},
+     "none"},
     {"show all draws every sample from the head",
      kWorkedTimes,
      {.lines = true, .showAll = true, .timePos = 12, .timeSpan = 2},
@@ -115,7 +115,7 @@ TEST_P(TrackPassTest, EmptyListVisitsNothing) {
   const PassRun run = RunPass(GetParam(), SampleList(), {});
   EXPECT_FALSE(run.result.visitedAny);
   EXPECT_TRUE(run.calls.empty());
-  EXPECT_EQ(run.windowStart, "keep");
+  EXPECT_EQ(run.windowStart, "none");
 }
 
 // Ids outside every table still get their track lines.

@@ -6,11 +6,17 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/convert.h"
+#include "render/clear_image.h"
+#include "render/lock_on.h"
+#include "render/map_layer.h"
 #include "render_rig.h"
+#include "support/size_only_bitmap.h"
 
 namespace vhr::test {
 namespace {
@@ -73,33 +79,40 @@ struct ViewSettings {
   int timePos;
   int timeSpan;
   bool lines, showAll, names, map, lock;
-  std::string lockId;
+  int lockId;
   float zoom;
 };
 
 ViewSettings RandomSettings(LogGenerator& gen) {
-  return {gen.Int(-2, 130),
-          gen.Int(0, 12),
-          gen.Chance(0.7),
-          gen.Chance(0.1),
-          gen.Chance(0.5),
-          gen.Chance(0.3),
-          gen.Chance(0.2),
-          std::to_string(gen.Int(-1, 17)),
-          gen.Chance(0.5) ? 0.03f : 0.5f};
+  return {gen.Int(-2, 130), gen.Int(0, 12),  gen.Chance(0.7),
+          gen.Chance(0.1),  gen.Chance(0.5), gen.Chance(0.3),
+          gen.Chance(0.2),  gen.Int(-1, 17), gen.Chance(0.5) ? 0.03f : 0.5f};
 }
 
-void Apply(const ViewSettings& s, RenderRig& rig) {
-  rig.TrackBar1.SetMin(-5);
-  rig.TrackBar1.SetPosition(s.timePos);
+// The window's design calibration under a 1000 x 800 map.
+const SizeOnlyBitmap kMap(1000, 800);
+constexpr MapCalibration kCalibration{80, 80, -240, -190};
+
+// One redraw's drawing steps in the draw command's order.
+struct Redraw {
+  std::string start, end, players;
+};
+
+Redraw DrawAll(const ViewSettings& s, TrackWalk walk, RenderRig& rig) {
+  rig.view.TimePos = s.timePos;
   rig.view.TimeSpan = s.timeSpan;
   rig.view.Zoom = s.zoom;
-  rig.CheckBox1.SetChecked(s.lines);
-  rig.CheckBox2.SetChecked(s.showAll);
-  rig.CheckBoxNames.SetChecked(s.names);
-  rig.CheckBoxMap.SetChecked(s.map);
-  rig.CheckBox3.SetChecked(s.lock);
-  rig.Edit7.SetText(s.lockId);
+  ClearImage(rig.surface, 1600, 1200);
+  if (s.lock) LockOnShift(rig.view, s.lockId, 1600, 1200);
+  if (s.map) DrawMapLayer(rig.surface, rig.cache, rig.view, kCalibration, kMap);
+  rig.settings = {.lines = s.lines,
+                  .showAll = s.showAll,
+                  .timePos = static_cast<float>(s.timePos),
+                  .timeSpan = s.timeSpan};
+  rig.style.names = s.names;
+  const ReplayReadouts readouts = rig.DrawTracks(walk);
+  const auto shown = [](std::optional<float> t) { return t ? FloatToStr(*t) : "none"; };
+  return {shown(readouts.windowStart), shown(readouts.windowEnd), readouts.players};
 }
 
 void AppendSamples(LogGenerator& gen, size_t count, RenderRig& a, RenderRig& b) {
@@ -112,19 +125,21 @@ void AppendSamples(LogGenerator& gen, size_t count, RenderRig& a, RenderRig& b) 
   // positions fall past its end.
   for (RenderRig* rig : {&a, &b}) {
     while (static_cast<int32_t>(rig->store.EventLinePositions.size()) < gen.EventCount()) {
-      rig->store.EventLinePositions.push_back(rig->ListBox1.Count() + 1);
-      rig->ListBox1.AddItem("level line");
-      rig->ListBox1.AddItem("event " + std::to_string(rig->store.EventLinePositions.size()));
+      rig->store.EventLinePositions.push_back(rig->eventLog.Count() + 1);
+      rig->eventLog.items.push_back("level line");
+      rig->eventLog.items.push_back("event " +
+                                    std::to_string(rig->store.EventLinePositions.size()));
     }
   }
 }
 
-void ExpectSameRedraw(const RenderRig& indexed, const RenderRig& fromHead,
+void ExpectSameRedraw(const RenderRig& indexed, const Redraw& indexedRedraw,
+                      const RenderRig& fromHead, const Redraw& fromHeadRedraw,
                       const std::string& where) {
   ASSERT_EQ(indexed.Calls(), fromHead.Calls()) << where;
-  EXPECT_EQ(indexed.Label4.Caption(), fromHead.Label4.Caption()) << where;
-  EXPECT_EQ(indexed.Label5.Caption(), fromHead.Label5.Caption()) << where;
-  EXPECT_EQ(indexed.Label16.Caption(), fromHead.Label16.Caption()) << where;
+  EXPECT_EQ(indexedRedraw.start, fromHeadRedraw.start) << where;
+  EXPECT_EQ(indexedRedraw.end, fromHeadRedraw.end) << where;
+  EXPECT_EQ(indexedRedraw.players, fromHeadRedraw.players) << where;
   EXPECT_EQ(indexed.view.PlayerScreen, fromHead.view.PlayerScreen) << where;
   EXPECT_EQ(indexed.view.OriginX, fromHead.view.OriginX) << where;
   EXPECT_EQ(indexed.view.OriginY, fromHead.view.OriginY) << where;
@@ -135,7 +150,6 @@ TEST(TrackWalkEquivalence, IndexedRedrawsMatchTheWalkFromTheHead) {
     LogGenerator gen(seed);
     RenderRig indexed;
     RenderRig fromHead;
-    for (RenderRig* rig : {&indexed, &fromHead}) rig->SelectMap(1000, 800);
     for (int load = 0; load < 2; ++load) {
       if (load > 0) {  // a new log: the index must not survive the old one
         indexed.store.EventList.Clear();
@@ -145,13 +159,11 @@ TEST(TrackWalkEquivalence, IndexedRedrawsMatchTheWalkFromTheHead) {
       for (int redraw = 0; redraw < 6; ++redraw) {
         if (redraw == 3) AppendSamples(gen, static_cast<size_t>(gen.Int(1, 40)), indexed, fromHead);
         const ViewSettings settings = RandomSettings(gen);
-        Apply(settings, indexed);
-        Apply(settings, fromHead);
         indexed.surface.ClearCalls();
         fromHead.surface.ClearCalls();
-        indexed.Draw(TrackWalk::kIndexed);
-        fromHead.Draw(TrackWalk::kFromHead);
-        ExpectSameRedraw(indexed, fromHead,
+        const Redraw indexedRedraw = DrawAll(settings, TrackWalk::kIndexed, indexed);
+        const Redraw fromHeadRedraw = DrawAll(settings, TrackWalk::kFromHead, fromHead);
+        ExpectSameRedraw(indexed, indexedRedraw, fromHead, fromHeadRedraw,
                          "seed " + std::to_string(seed) + " load " + std::to_string(load) +
                              " redraw " + std::to_string(redraw));
       }

@@ -64,6 +64,7 @@ class FakeServices : public FormServices {
 // spy on it tells when redraws happened and where the time slider stood.
 class SpyLabel : public MemoryLabel {
  public:
+  using MemoryLabel::MemoryLabel;
   void SetCaption(const std::string& caption) override {
     MemoryLabel::SetCaption(caption);
     if (onSet) onSet();
@@ -71,20 +72,18 @@ class SpyLabel : public MemoryLabel {
   std::function<void()> onSet;
 };
 
-inline FormControls WithLabelZoom(FormControls c, Label& labelZoom) {
-  return FormControls{c.TrackBar1, c.TrackBar2, c.ListBox1,  c.Edit1,         c.Edit2,
-                      c.Edit3,     c.Edit4,     c.Edit5,     c.Edit6,         c.Edit7,
-                      c.CheckBox1, c.CheckBox2, c.CheckBox3, c.CheckBoxNames, c.CheckBoxMap,
-                      c.Label3,    c.Label4,    c.Label5,    c.Label10,       c.Label16,
-                      labelZoom,   c.Image1,    c.Image2};
-}
+// The in-memory controls with a spy in every label's place.
+struct SpiedControlKinds : MemoryControlKinds {
+  using Label = SpyLabel;
+};
+using SpiedForm = BasicMemoryForm<SpiedControlKinds>;
 
 inline const std::string kExeDir = "/opt/vhreplay/";
 
 class FormTest : public ::testing::Test {
  protected:
   FormTest() {
-    labelZoom.onSet = [this] {
+    mem.LabelZoom.onSet = [this] {
       redrawPositions.push_back(mem.TrackBar1.Position());
       enabledAtRedraw.push_back(services.enabledChanges.empty() || services.enabledChanges.back());
       samplesAtRedraw.push_back(state.replay.EventList.Count());
@@ -108,9 +107,7 @@ class FormTest : public ::testing::Test {
 
   RecordingCanvas image1{kImage1Width, kImage1Height, "Image1"};
   RecordingCanvas image2{kImage2Size, kImage2Size, "Image2"};
-  MemoryFormControls mem{image1, image2};
-  SpyLabel labelZoom;
-  FormControls controls = WithLabelZoom(mem.Controls(), labelZoom);
+  SpiedForm mem{image1, image2};
   FakeServices services;
   ProgramState state;
   // Per redraw: the time slider's position, whether the window was enabled
@@ -118,7 +115,7 @@ class FormTest : public ::testing::Test {
   std::vector<int> redrawPositions;
   std::vector<bool> enabledAtRedraw;
   std::vector<size_t> samplesAtRedraw;
-  ReplayForm form{controls, services, state, kExeDir};
+  ReplayForm form{mem.Controls(), services, state, kExeDir};
 };
 
 // A log file in the test's temporary directory, removed afterwards.

@@ -28,7 +28,8 @@ class StartupTest : public QObject {
 
   void windowHasItsCaptionAndOuterSize() {
     QCOMPARE(rig_->window->windowTitle(), QStringLiteral("VH Replay"));
-    QCOMPARE(rig_->window->frameGeometry().size(), QSize(939, 716));
+    // Under a window manager the frame comes after the show.
+    QTRY_COMPARE(rig_->window->frameGeometry().size(), QSize(939, 716));
     QCOMPARE(rig_->window->font().pixelSize(), 11);
   }
 

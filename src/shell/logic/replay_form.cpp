@@ -40,48 +40,6 @@ void ReplayForm::WireControls() {
   c_.CheckBox3.OnClick = [this] { ButtonDrawClick(); };
 }
 
-DrawContext ReplayForm::MakeDrawContext() {
-  return DrawContext{
-      .store = state_.replay,
-      .maps = state_.tables.MapTable,
-      .view = state_.view,
-      .index = index_,
-      .Image1 = c_.Image1,
-      .Image2 = c_.Image2,
-      .TrackBar1 = c_.TrackBar1,
-      .CheckBox1 = c_.CheckBox1,
-      .CheckBox2 = c_.CheckBox2,
-      .CheckBox3 = c_.CheckBox3,
-      .CheckBoxNames = c_.CheckBoxNames,
-      .CheckBoxMap = c_.CheckBoxMap,
-      .Edit3 = c_.Edit3,
-      .Edit4 = c_.Edit4,
-      .Edit5 = c_.Edit5,
-      .Edit6 = c_.Edit6,
-      .Edit7 = c_.Edit7,
-      .Label4 = c_.Label4,
-      .Label5 = c_.Label5,
-      .Label16 = c_.Label16,
-      .LabelZoom = c_.LabelZoom,
-      .ListBox1 = c_.ListBox1,
-      .messages = messages_,
-  };
-}
-
-void ReplayForm::ButtonDrawClick() {
-  DrawContext ctx = MakeDrawContext();
-  vhr::ButtonDrawClick(ctx);
-}
-
-void ReplayForm::ButtonClearClick() {
-  vhr::ButtonClearClick(c_.Image1);
-}
-
-void ReplayForm::RescaleMap() {
-  DrawContext ctx = MakeDrawContext();
-  vhr::RescaleMap(ctx);
-}
-
 void ReplayForm::FormClose() {
   state_.replay.EventList.Clear();
 }

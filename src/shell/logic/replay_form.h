@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "logimport/game_log_loader.h"
-#include "render/draw_context.h"
+#include "render/map_layer.h"
 #include "render/track_index.h"
+#include "render/tracks_and_markers.h"
 #include "shell/logic/form_controls.h"
 #include "shell/logic/form_services.h"
 #include "shell/logic/program_state.h"
@@ -32,8 +33,13 @@ class ReplayForm {
 
   const std::string& ExeDir() const { return exeDir_; }
 
+  // The draw command: repaints Image1 for the current view. A box that
+  // holds no number ends it at the step that reads the box, with the image
+  // as drawn so far.
   void ButtonDrawClick();
+  // The clear step: the whole image black, pen and brush black.
   void ButtonClearClick();
+  // Refreshes the map cache in Image2 for the current zoom and map scale.
   void RescaleMap();
 
   // The Open command: the dialog, then OpenLog unless it was cancelled.
@@ -58,18 +64,10 @@ class ReplayForm {
   void FormResize();
 
  private:
-  // The renderer reports through a MessageSink; here that is the window's
-  // message box.
-  class ServicesMessages : public MessageSink {
-   public:
-    explicit ServicesMessages(FormServices& services) : services_(services) {}
-    void ShowMessage(const std::string& text) override { services_.ShowMessage(text); }
-
-   private:
-    FormServices& services_;
-  };
-
-  DrawContext MakeDrawContext();
+  void DrawMap();
+  MapCalibration ReadCalibration() const;
+  ReplayReadouts DrawTracks();
+  void ShowReadouts(const ReplayReadouts& readouts);
   void WireControls();
   void ZoomBy(long double factor);
   void ResetForLoad();
@@ -78,7 +76,6 @@ class ReplayForm {
 
   FormControls& c_;
   FormServices& services_;
-  ServicesMessages messages_{services_};
   ProgramState& state_;
   std::string exeDir_;
   TrackIndex index_;

@@ -51,7 +51,7 @@ class FormLoadSink : public LoadSink {
     c_.Edit4.SetText(offsetY);
   }
 
-  void RescaleMap() override { form_.RescaleMap(); }
+  void MapLoaded() override { form_.RescaleMap(); }
 
  private:
   FormControls& c_;

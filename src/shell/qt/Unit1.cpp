@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "shell/qt/AboutUnit.h"
@@ -18,12 +19,11 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr QSize kOuterSize{939, 716};
-constexpr QPoint kScreenPosition{274, 204};
 constexpr QSize kProgressSize{320, 18};
-constexpr int kTimeSliderHeight = 45;
-// Where the form description keeps Image1 until the constructor aligns it.
-constexpr QRect kStoredImagePlace{288, 8, kSurfaceWidth, kSurfaceHeight};
+
+QRect ToQRect(const design::Bounds& b) {
+  return {b.left, b.top, b.width, b.height};
+}
 
 std::string ExecutableDir() {
   return QCoreApplication::applicationDirPath().toStdString() + "/";
@@ -33,9 +33,10 @@ std::string ExecutableDir() {
 
 TForm1::TForm1(ProgramState& state, std::unique_ptr<WindowDialogs> dialogs, std::string exeDir,
                LoadPump::Timing pumpTiming)
-    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<WindowDialogs>()) {
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<WindowDialogs>()),
+      outerSize_({design::kOuterBounds.width, design::kOuterBounds.height}) {
   BuildWindow();
-  controls_ = std::make_unique<WindowControls>(*trackBar1_, panel_, *image1_);
+  controls_ = std::make_unique<WindowControls>(*this, *image1_);
   pump_ = std::make_unique<LoadPump>(
       *progress_, [this] { image1_->update(); }, pumpTiming);
   services_ = std::make_unique<WindowServices>(*this, *dialogs_, *pump_);
@@ -52,26 +53,23 @@ TForm1::TForm1(ProgramState& state, std::unique_ptr<WindowDialogs> dialogs, std:
 TForm1::~TForm1() = default;
 
 void TForm1::BuildWindow() {
-  setWindowTitle(QStringLiteral("VH Replay"));
+  setWindowTitle(DesignText(design::kCaption));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   auto* client = new QWidget(this);
   setCentralWidget(client);
-  panel_ = BuildSidePanel(client);
-  trackBar1_ = new QSlider(client);
-  trackBar1_->setObjectName(QStringLiteral("TrackBar1"));
-  StyleTrackBar(*trackBar1_);
-  trackBar1_->setFixedHeight(kTimeSliderHeight);
+  sidePanel_ = BuildSidePanel(client);
+  trackBar1_ = static_cast<QSlider*>(BuildDesignedControl(client, design::kTrackBar1));
   image1_ = new ReplayImage(client);
   image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->setGeometry(kStoredImagePlace);
+  image1_->setGeometry(ToQRect(design::kImage1Stored));
   progress_ = new QProgressBar(image1_);
   progress_->setObjectName(QStringLiteral("LoadProgress"));
   progress_->setGeometry(QRect(QPoint(8, 8), kProgressSize));
-  SetSidePanelTabOrder(panel_, trackBar1_);
+  ApplyTabOrder(*this);
   BuildMenu();
-  move(kScreenPosition);
-  resize(kOuterSize);
+  move(design::kOuterBounds.left, design::kOuterBounds.top);
+  resize(design::kOuterBounds.width, design::kOuterBounds.height);
 }
 
 void TForm1::BuildMenu() {
@@ -95,7 +93,7 @@ void TForm1::PlaceImage() {
   rows->setSpacing(0);
   auto* top = new QHBoxLayout;
   top->setSpacing(0);
-  top->addWidget(panel_.GroupBox1);
+  top->addWidget(sidePanel_);
   top->addWidget(image1_, 1);
   rows->addLayout(top, 1);
   rows->addWidget(trackBar1_);
@@ -103,37 +101,35 @@ void TForm1::PlaceImage() {
 
 void TForm1::WireControls() {
   for (QtTrackBar* slider : {&controls_->TrackBar1, &controls_->TrackBar2}) {
-    QSlider* widget = slider == &controls_->TrackBar1 ? trackBar1_ : panel_.TrackBar2;
-    connect(widget, &QSlider::valueChanged, this, [this, slider](int position) {
+    connect(&slider->Widget(), &QSlider::valueChanged, this, [this, slider](int position) {
       Run([slider, position] { slider->SetPosition(position); });
     });
   }
-  const std::pair<QCheckBox*, CheckBox*> boxes[] = {
-      {panel_.CheckBox1, &controls_->CheckBox1},
-      {panel_.CheckBox2, &controls_->CheckBox2},
-      {panel_.CheckBox3, &controls_->CheckBox3},
-      {panel_.CheckBoxNames, &controls_->CheckBoxNames},
-      {panel_.CheckBoxMap, &controls_->CheckBoxMap}};
-  for (const auto& [widget, box] : boxes) {
-    connect(widget, &QCheckBox::toggled, this, [this, box = box] {
+  for (QtCheckBox* box : {&controls_->CheckBox1, &controls_->CheckBox2, &controls_->CheckBox3,
+                          &controls_->CheckBoxNames, &controls_->CheckBoxMap}) {
+    connect(&box->Widget(), &QCheckBox::toggled, this, [this, box] {
       Run([box] {
         if (box->OnClick) box->OnClick();
       });
     });
   }
-  connect(panel_.SpeedButtonZoomIn, &QToolButton::clicked, this,
-          [this] { Run([this] { form_->SpeedButtonZoomInClick(); }); });
-  connect(panel_.SpeedButtonZoomOut, &QToolButton::clicked, this,
-          [this] { Run([this] { form_->SpeedButtonZoomOutClick(); }); });
+  connect(&DesignedWidget<QToolButton>(*this, design::kSpeedButtonZoomIn), &QToolButton::clicked,
+          this, [this] { Run([this] { form_->SpeedButtonZoomInClick(); }); });
+  connect(&DesignedWidget<QToolButton>(*this, design::kSpeedButtonZoomOut), &QToolButton::clicked,
+          this, [this] { Run([this] { form_->SpeedButtonZoomOutClick(); }); });
   image1_->OnMouseUp = [this](int x, int y) { Run([this, x, y] { form_->Image1MouseUp(x, y); }); };
 }
 
 void TForm1::WireKeys() {
   auto* keys = new KeyPressForwarder(this);
-  keys->Watch(*panel_.Edit1, [this](char key) { Run([this, key] { form_->Edit1KeyPress(key); }); });
-  keys->Watch(*panel_.Edit2, [this](char key) { Run([this, key] { form_->Edit2KeyPress(key); }); });
-  for (QLineEdit* edit : {panel_.Edit3, panel_.Edit4, panel_.Edit5, panel_.Edit6, panel_.Edit7}) {
-    keys->Watch(*edit, [this](char key) { Run([this, key] { form_->Edit3KeyPress(key); }); });
+  WindowControls& c = *controls_;
+  keys->Watch(c.Edit1.Widget(),
+              [this](char key) { Run([this, key] { form_->Edit1KeyPress(key); }); });
+  keys->Watch(c.Edit2.Widget(),
+              [this](char key) { Run([this, key] { form_->Edit2KeyPress(key); }); });
+  for (QtEditBox* edit : {&c.Edit3, &c.Edit4, &c.Edit5, &c.Edit6, &c.Edit7}) {
+    keys->Watch(edit->Widget(),
+                [this](char key) { Run([this, key] { form_->Edit3KeyPress(key); }); });
   }
 }
 
@@ -154,15 +150,23 @@ void TForm1::About1Click() {
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!sized_) FitOuterSize();
+  FitOuterSize();
 }
 
+void TForm1::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  FitOuterSize();
+}
+
+// The outer size counts the frame, which a window manager may add only
+// after the window is shown: each show, move and resize looks again until
+// the frame is known.
 void TForm1::FitOuterSize() {
-  // The outer size counts the frame, which is known only once the window
-  // is shown (and is nothing at all without a window manager).
-  sized_ = true;
+  if (outerSize_.Fitted() || !isVisible()) return;
   const QSize frame = frameGeometry().size() - geometry().size();
-  if (frame.width() > 0 || frame.height() > 0) resize(kOuterSize - frame);
+  const std::optional<WindowSize> client =
+      outerSize_.ClientSizeFor({frame.width(), frame.height()});
+  if (client) resize(client->width, client->height);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -178,6 +182,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  FitOuterSize();
   if (form_) Run([this] { form_->FormResize(); });
 }
 

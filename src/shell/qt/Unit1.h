@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/logic/outer_size_fit.h"
 #include "shell/logic/program_state.h"
 #include "shell/logic/replay_form.h"
 #include "shell/qt/load_pump.h"
@@ -17,6 +18,7 @@
 #include "shell/qt/window_dialogs.h"
 #include "shell/qt/window_services.h"
 
+class QGroupBox;
 class QProgressBar;
 
 namespace vhr {
@@ -34,6 +36,7 @@ class TForm1 : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -50,15 +53,15 @@ class TForm1 : public QMainWindow {
   void About1Click();
 
   std::unique_ptr<WindowDialogs> dialogs_;
+  OuterSizeFit outerSize_;
   QSlider* trackBar1_ = nullptr;
-  SidePanel panel_{};
+  QGroupBox* sidePanel_ = nullptr;
   ReplayImage* image1_ = nullptr;
   QProgressBar* progress_ = nullptr;
   std::unique_ptr<WindowControls> controls_;
   std::unique_ptr<LoadPump> pump_;
   std::unique_ptr<WindowServices> services_;
   std::unique_ptr<ReplayForm> form_;
-  bool sized_ = false;
 };
 
 // The one main window, set at start-up.

@@ -39,8 +39,8 @@ void QtLabel::SetCaption(const std::string& caption) {
   label_.resize(label_.sizeHint().width(), label_.height());
 }
 
-QtTrackBar::QtTrackBar(QSlider& slider, int min, int max, int position, int frequency)
-    : TrackBar(min, max, position, frequency), slider_(slider) {
+QtTrackBar::QtTrackBar(QSlider& slider, const design::Slider& design)
+    : TrackBar(design.min, design.max, design.position, design.frequency), slider_(slider) {
   Refresh();
 }
 

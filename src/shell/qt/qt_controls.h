@@ -12,12 +12,14 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "shell/logic/window_design.h"
 
 namespace vhr {
 
 class QtEditBox : public EditBox {
  public:
   explicit QtEditBox(QLineEdit& edit) : edit_(edit) {}
+  QLineEdit& Widget() const { return edit_; }
   std::string Text() const override;
   void SetText(const std::string& text) override;
 
@@ -41,6 +43,7 @@ class QtLabel : public Label {
 class QtCheckBox : public CheckBox {
  public:
   explicit QtCheckBox(QCheckBox& box) : box_(box) {}
+  QCheckBox& Widget() const { return box_; }
   bool Checked() const override { return box_.isChecked(); }
   void SetChecked(bool checked) override { box_.setChecked(checked); }
 
@@ -52,7 +55,9 @@ class QtCheckBox : public CheckBox {
 // user's moves come back through SetPosition, wired by the window.
 class QtTrackBar final : public TrackBar {
  public:
-  QtTrackBar(QSlider& slider, int min, int max, int position, int frequency);
+  // Starts from the design's range, position and tick spacing.
+  QtTrackBar(QSlider& slider, const design::Slider& design);
+  QSlider& Widget() const { return slider_; }
 
  protected:
   void Refresh() override;

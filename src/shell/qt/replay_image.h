@@ -7,11 +7,9 @@
 
 #include "platform/controls.h"
 #include "platform/qt/qimage_canvas.h"
+#include "shell/logic/window_design.h"
 
 namespace vhr {
-
-constexpr int kSurfaceWidth = 1600;
-constexpr int kSurfaceHeight = 1200;
 
 class ReplayImage : public QWidget, public ImageControl {
  public:
@@ -30,7 +28,7 @@ class ReplayImage : public QWidget, public ImageControl {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QImageCanvas surface_{kSurfaceWidth, kSurfaceHeight};
+  QImageCanvas surface_{design::kImage1Width, design::kImage1Height};
 };
 
 }  // namespace vhr

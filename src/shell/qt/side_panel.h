@@ -1,53 +1,41 @@
-// GroupBox1, the side panel: every control at its fixed place, with its
-// default, range and tab order. Nothing is wired here.
+// The window's controls made from its design: each widget at its place,
+// with its caption or default text, checked state, range and steps, and the
+// tab order. Nothing is wired here.
 #pragma once
 
-#include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QSlider>
-#include <QToolButton>
+#include <QString>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "shell/logic/window_design.h"
 
 namespace vhr {
 
-constexpr int kSidePanelWidth = 273;
+// The design's texts are plain ASCII.
+inline QString DesignText(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-struct SidePanel {
-  QGroupBox* GroupBox1;
-  QGroupBox* GroupBox2;  // "Map Adjust"
-  QGroupBox* GroupBox3;  // "Replay Log / Events"
-  QListView* ListBox1;
-  QLineEdit* Edit1;
-  QLineEdit* Edit2;
-  QLineEdit* Edit3;
-  QLineEdit* Edit4;
-  QLineEdit* Edit5;
-  QLineEdit* Edit6;
-  QLineEdit* Edit7;
-  QCheckBox* CheckBox1;
-  QCheckBox* CheckBox2;
-  QCheckBox* CheckBox3;
-  QCheckBox* CheckBoxNames;
-  QCheckBox* CheckBoxMap;
-  QSlider* TrackBar2;  // range and position are set by its QtTrackBar
-  QToolButton* SpeedButtonZoomIn;
-  QToolButton* SpeedButtonZoomOut;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label10;
-  QLabel* Label16;
-  QLabel* LabelZoom;
-};
+// One control as the design describes it, a child of parent.
+QWidget* BuildDesignedControl(QWidget* parent, const design::Control& control);
 
-SidePanel BuildSidePanel(QWidget* parent);
+// GroupBox1 and everything in it.
+QGroupBox* BuildSidePanel(QWidget* parent);
 
-// The tab order from first (the control before the panel) through the panel.
-void SetSidePanelTabOrder(const SidePanel& panel, QWidget* first);
+// Tab walks the window's controls in the design's order.
+void ApplyTabOrder(const QWidget& window);
 
-// The slider's look: horizontal, ticks below, as the platform draws them.
-void StyleTrackBar(QSlider& slider);
+// The widget the design names, found among window's children.
+template <typename Widget>
+Widget& DesignedWidget(const QWidget& window, const design::Control& control) {
+  const QString name = DesignText(control.name);
+  auto* found = window.findChild<Widget*>(name);
+  if (found == nullptr) throw std::logic_error("no widget " + name.toStdString());
+  return *found;
+}
 
 }  // namespace vhr

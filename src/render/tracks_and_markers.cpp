@@ -1,0 +1,34 @@
+#include "render/tracks_and_markers.h"
+
+namespace vhr {
+namespace {
+
+constexpr Color kEventLineColour = 0x0000FF;
+
+TrackPassResult RunWalk(TrackWalk walk, const SampleList& list, TrackIndex& index,
+                        const TrackPassSettings& settings, TrackPainter& painter) {
+  if (walk == TrackWalk::kFromHead) return RunTrackPassFromHead(list, settings, painter);
+  index.Update(list);
+  return RunTrackPass(list, index, settings, painter);
+}
+
+}  // namespace
+
+ReplayReadouts DrawTracksAndMarkers(const ReplayStore& store, TrackIndex& index,
+                                    const EventLog& eventLog, const TrackPassSettings& settings,
+                                    const MarkerStyle& style, ViewState& view, Canvas& canvas,
+                                    TrackWalk walk) {
+  canvas.SetFontColor(kEventLineColour);
+  const EventLines events(eventLog, store.EventLinePositions);
+  TrackPainter painter(canvas, view, settings, events);
+  const TrackPassResult tracks = RunWalk(walk, store.EventList, index, settings, painter);
+  ReplayReadouts readouts;
+  readouts.windowStart = painter.WindowStart();
+  if (!tracks.visitedAny) return readouts;
+  readouts.windowEnd = tracks.endTime;
+  readouts.players =
+      RunMarkerPass(store.EventList, tracks.lastVisited, style, store.PlayerNames, view, canvas);
+  return readouts;
+}
+
+}  // namespace vhr
