@@ -1,10 +1,15 @@
 // Nearest-neighbour stretching that maps each visible destination pixel back
 // to its source pixel, so a destination box of any size costs no more than
-// the part of it that is on the surface.
+// the part of it that is on the surface. The columns are worked out once per
+// call; where neighbouring destination columns take neighbouring source
+// columns, as in a copy at 1:1 or a stretch by a pixel, a row is copied in a
+// few runs with memcpy instead of pixel by pixel.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/raster/raster.h"
@@ -44,37 +49,126 @@ struct AxisMap {
   int64_t Last(int64_t extent) const { return std::min(std::max(d0, d0 + dw), extent); }
 };
 
+// Below this average length a run costs more than copying its pixels one
+// by one.
+constexpr int64_t kShortestRunWorthCopying = 8;
+
+// How every row is copied: the source column of each visible destination
+// column, and the same columns as runs that each take consecutive source
+// columns.
+class ColumnPlan {
+ public:
+  ColumnPlan(const AxisMap& xs, int64_t first, int64_t last, int64_t sourceWidth) : first_(first) {
+    columns_.reserve(static_cast<size_t>(last - first));
+    for (int64_t x = first; x < last; ++x) {
+      const int64_t c = xs.Source(x);
+      const bool onSource = c >= 0 && c < sourceWidth;
+      columns_.push_back(onSource ? c : kOffSource);
+      if (!onSource) continue;
+      AddToRuns(x, c);
+      covered_.first = std::min(covered_.first, x);
+      covered_.last = x + 1;
+    }
+    byRuns_ = static_cast<int64_t>(runs_.size()) * kShortestRunWorthCopying <= covered_.Size();
+  }
+
+  // The destination columns [first, last) that get a source pixel. The
+  // source column moves one way across the box, so these lie side by side.
+  struct Columns {
+    int64_t first = std::numeric_limits<int64_t>::max();
+    int64_t last = 0;
+    int64_t Size() const { return std::max<int64_t>(last - first, 0); }
+  };
+  const Columns& Covered() const { return covered_; }
+
+  // Writes the columns that have a source pixel; the others keep theirs.
+  void CopyRow(uint32_t* to, const uint32_t* from) const {
+    if (byRuns_) {
+      for (const Run& run : runs_) {
+        std::memcpy(to + run.dst, from + run.src, static_cast<size_t>(run.length) * sizeof(*to));
+      }
+      return;
+    }
+    for (size_t i = 0; i < columns_.size(); ++i) {
+      const int64_t c = columns_[i];
+      if (c != kOffSource) to[first_ + static_cast<int64_t>(i)] = from[c];
+    }
+  }
+
+ private:
+  static constexpr int64_t kOffSource = -1;
+
+  struct Run {
+    int64_t dst;
+    int64_t src;
+    int64_t length;
+  };
+
+  void AddToRuns(int64_t x, int64_t c) {
+    if (!runs_.empty()) {
+      Run& last = runs_.back();
+      if (last.dst + last.length == x && last.src + last.length == c) {
+        ++last.length;
+        return;
+      }
+    }
+    runs_.push_back({x, c, 1});
+  }
+
+  int64_t first_;
+  Columns covered_;
+  std::vector<int64_t> columns_;
+  std::vector<Run> runs_;
+  bool byRuns_ = false;
+};
+
+// Both stretches, with or without a fill of the whole surface first.
+void Stretch(const Surface& dst, const Box& dstBox, const ConstSurface& src, const Box& srcBox,
+             std::optional<uint32_t> background) {
+  const AxisMap xs{dstBox.left, dstBox.right - dstBox.left, srcBox.left,
+                   srcBox.right - srcBox.left};
+  const AxisMap ys{dstBox.top, dstBox.bottom - dstBox.top, srcBox.top, srcBox.bottom - srcBox.top};
+  const bool copiesNothing = xs.dw == 0 || ys.dw == 0 || xs.sw == 0 || ys.sw == 0;
+  const int64_t x0 = copiesNothing ? 0 : xs.First();
+  const int64_t x1 = copiesNothing ? 0 : std::max(x0, xs.Last(dst.width));
+  const int64_t y0 = copiesNothing ? 0 : ys.First();
+  const int64_t y1 = copiesNothing || x0 == x1 ? y0 : ys.Last(dst.height);
+  const ColumnPlan plan(xs, x0, x1, src.width);
+  const auto sourceRow = [&](int64_t y) -> const uint32_t* {
+    const int64_t r = y >= y0 && y < y1 ? ys.Source(y) : -1;
+    return r >= 0 && r < src.height ? src.Row(r) : nullptr;
+  };
+  if (!background) {
+    for (int64_t y = y0; y < y1; ++y) {
+      if (const uint32_t* from = sourceRow(y)) plan.CopyRow(dst.Row(y), from);
+    }
+    return;
+  }
+  // Each pixel is written once: the background goes only where the copy
+  // does not.
+  const int64_t right = int64_t{dst.width} - 1;
+  for (int64_t y = 0; y < dst.height; ++y) {
+    const uint32_t* from = sourceRow(y);
+    if (from == nullptr || plan.Covered().Size() == 0) {
+      FillSpan(dst, 0, right, y, *background);
+      continue;
+    }
+    FillSpan(dst, 0, plan.Covered().first - 1, y, *background);
+    FillSpan(dst, plan.Covered().last, right, y, *background);
+    plan.CopyRow(dst.Row(y), from);
+  }
+}
+
 }  // namespace
 
 void StretchCopy(const Surface& dst, const Box& dstBox, const ConstSurface& src,
                  const Box& srcBox) {
-  const AxisMap xs{dstBox.left, dstBox.right - dstBox.left, srcBox.left,
-                   srcBox.right - srcBox.left};
-  const AxisMap ys{dstBox.top, dstBox.bottom - dstBox.top, srcBox.top, srcBox.bottom - srcBox.top};
-  if (xs.dw == 0 || ys.dw == 0 || xs.sw == 0 || ys.sw == 0) return;
-  const int64_t x0 = xs.First();
-  const int64_t x1 = xs.Last(dst.width);
-  const int64_t y0 = ys.First();
-  const int64_t y1 = ys.Last(dst.height);
-  if (x0 >= x1 || y0 >= y1) return;
+  Stretch(dst, dstBox, src, srcBox, std::nullopt);
+}
 
-  // Source column of each visible destination column; -1 where it falls off
-  // the source surface.
-  std::vector<int64_t> columns(static_cast<size_t>(x1 - x0));
-  for (int64_t x = x0; x < x1; ++x) {
-    const int64_t c = xs.Source(x);
-    columns[static_cast<size_t>(x - x0)] = (c >= 0 && c < src.width) ? c : -1;
-  }
-  for (int64_t y = y0; y < y1; ++y) {
-    const int64_t r = ys.Source(y);
-    if (r < 0 || r >= src.height) continue;
-    const uint32_t* from = src.Row(r);
-    uint32_t* to = dst.Row(y);
-    for (int64_t x = x0; x < x1; ++x) {
-      const int64_t c = columns[static_cast<size_t>(x - x0)];
-      if (c >= 0) to[x] = from[c];
-    }
-  }
+void FillAndStretchCopy(const Surface& dst, uint32_t background, const Box& dstBox,
+                        const ConstSurface& src, const Box& srcBox) {
+  Stretch(dst, dstBox, src, srcBox, background);
 }
 
 }  // namespace vhr::raster
