@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -558,6 +559,95 @@ TEST_F(QImageCanvasTest, CopyRectWithinOneCanvasReadsThePixelsBeforeTheCopy) {
   canvas.CopyRect({1, 0, 6, 1}, canvas, {0, 0, 5, 1});
   const int columns[] = {0, 0, 1, 2, 3, 4};
   for (int x = 0; x < 6; ++x) EXPECT_EQ(ColorAt(canvas, x, 0), GradientAt(columns[x], 0)) << x;
+}
+
+// The clear step: pen and brush of one colour over more than the surface.
+void Clear(QImageCanvas& canvas, Color c) {
+  canvas.SetPenColor(c);
+  canvas.SetBrushColor(c);
+  canvas.Rectangle(0, 0, canvas.Width() + 10, canvas.Height() + 10);
+}
+
+// The canvas writes a clear only when the next call draws, so that a map
+// copied over it fills and copies in one pass. Whatever comes next must
+// draw what it draws on a clear that was written at once (read back first).
+TEST_F(QImageCanvasTest, WhatFollowsAClearDrawsAsOnAWrittenClear) {
+  const QImageCanvas map = Gradient(40, 30);
+  const QtBitmap bitmap(map.Image());
+  struct Step {
+    const char* name;
+    std::function<void(QImageCanvas&)> draw;
+  };
+  const Step steps[] = {
+      {"nothing", [](QImageCanvas&) {}},
+      {"a copy at 1:1 partly off the surface",
+       [&](QImageCanvas& c) {
+         c.CopyRect({-5, 20, 35, 50}, map, {0, 0, 40, 30});
+       }},
+      {"a copy one pixel wider and taller",
+       [&](QImageCanvas& c) {
+         c.CopyRect({10, 5, 51, 36}, map, {0, 0, 40, 30});
+       }},
+      {"a copy partly from off the source",
+       [&](QImageCanvas& c) {
+         c.CopyRect({0, 0, 30, 25}, map, {20, 15, 50, 40});
+       }},
+      {"a mirrored copy",
+       [&](QImageCanvas& c) {
+         c.CopyRect({40, 0, 0, 30}, map, {0, 0, 40, 30});
+       }},
+      {"a copy within the canvas",
+       [](QImageCanvas& c) {
+         c.CopyRect({1, 0, kWidth, kHeight}, c, {0, 0, kWidth - 1, kHeight});
+       }},
+      {"a stretched bitmap",
+       [&](QImageCanvas& c) {
+         c.StretchDraw({-10, -10, 100, 70}, bitmap);
+       }},
+      {"a pixel", [](QImageCanvas& c) { c.SetPixel(3, 4, kRed); }},
+      {"a pixel off the surface", [](QImageCanvas& c) { c.SetPixel(-1, 4, kRed); }},
+      {"a line",
+       [](QImageCanvas& c) {
+         c.SetPenColor(kRed);
+         c.LineTo(50, 30);
+       }},
+      {"an arc",
+       [](QImageCanvas& c) {
+         c.SetPenColor(kRed);
+         c.Arc(5, 5, 30, 20, 5, 5, 5, 5);
+       }},
+      {"a rectangle",
+       [](QImageCanvas& c) {
+         c.SetPenColor(kRed);
+         c.SetBrushColor(kGreen);
+         c.Rectangle(5, 5, 20, 20);
+       }},
+      {"text",
+       [](QImageCanvas& c) {
+         c.SetFontColor(kRed);
+         c.TextOut(3, 3, "Hi");
+       }},
+      {"another clear", [](QImageCanvas& c) { Clear(c, kGreen); }},
+  };
+  for (const Step& step : steps) {
+    QImageCanvas waiting = Gradient(kWidth, kHeight);
+    Clear(waiting, kBlue);
+    step.draw(waiting);
+    QImageCanvas written = Gradient(kWidth, kHeight);
+    Clear(written, kBlue);
+    static_cast<void>(written.Image());
+    step.draw(written);
+    EXPECT_TRUE(waiting.Image() == written.Image()) << step.name;
+  }
+}
+
+TEST_F(QImageCanvasTest, CopyRectReadsASourceWhoseClearIsStillToBeWritten) {
+  QImageCanvas source = Gradient(10, 10);
+  Clear(source, kGreen);
+  canvas_.CopyRect({0, 0, 10, 10}, source, {0, 0, 10, 10});
+  EXPECT_EQ(ColorAt(canvas_, 0, 0), kGreen);
+  EXPECT_EQ(ColorAt(canvas_, 9, 9), kGreen);
+  EXPECT_EQ(ColorAt(canvas_, 10, 10), kBlack);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
-#include <utility>
 
 #include "platform/qt/qt_bitmap.h"
 #include "platform/raster/raster.h"
@@ -37,6 +36,13 @@ raster::Box NormalisedBox(int x1, int y1, int x2, int y2) {
 
 raster::Box ToBox(const Rect& r) {
   return {r.left, r.top, r.right, r.bottom};
+}
+
+// Every pixel of a box that reaches past the surface on all sides gets one
+// colour when the outline's colour is the fill's.
+bool FillsWholeSurface(const raster::Box& box, const QImage& image, Color pen, Color brush) {
+  return pen == brush && box.left <= 0 && box.top <= 0 && box.right >= image.width() &&
+         box.bottom >= image.height();
 }
 
 // The canvas font: Tahoma where it is installed, else the desktop's
@@ -71,6 +77,17 @@ QImageCanvas::QImageCanvas(int width, int height)
   image_.fill(ToQRgb(kBlack));
 }
 
+const QImage& QImageCanvas::Image() const {
+  Settle();
+  return image_;
+}
+
+void QImageCanvas::Settle() const {
+  if (!pendingFill_) return;
+  raster::FillBox(WritablePixels(image_), {0, 0, image_.width(), image_.height()}, *pendingFill_);
+  pendingFill_.reset();
+}
+
 int QImageCanvas::Width() const {
   return image_.width();
 }
@@ -94,16 +111,19 @@ void QImageCanvas::MoveTo(int x, int y) {
 }
 
 void QImageCanvas::LineTo(int x, int y) {
+  Settle();
   raster::DrawLine(WritablePixels(image_), penX_, penY_, x, y, ToQRgb(pen_));
   MoveTo(x, y);
 }
 
 void QImageCanvas::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+  Settle();
   WritablePixels(image_).Row(y)[x] = ToQRgb(c);
 }
 
 void QImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Settle();
   const raster::ArcEnds ends{x3, y3, x4, y4};
   raster::DrawArc(WritablePixels(image_), NormalisedBox(x1, y1, x2, y2), ends, ToQRgb(pen_));
 }
@@ -111,6 +131,11 @@ void QImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
 void QImageCanvas::Rectangle(int left, int top, int right, int bottom) {
   const raster::Box box = NormalisedBox(left, top, right, bottom);
   if (box.right <= box.left || box.bottom <= box.top) return;
+  if (FillsWholeSurface(box, image_, pen_, brush_)) {
+    pendingFill_ = ToQRgb(brush_);
+    return;
+  }
+  Settle();
   const raster::Surface s = WritablePixels(image_);
   raster::FillBox(s, box, ToQRgb(brush_));
   const QRgb pen = ToQRgb(pen_);
@@ -134,6 +159,7 @@ void QImageCanvas::TextOut(int x, int y, std::string_view text) {
       y >= image_.height()) {
     return;
   }
+  Settle();
   QPainter painter(&image_);
   painter.fillRect(QRect(x, y, static_cast<int>(width), static_cast<int>(height)),
                    QColor(ToQRgb(brush_)));
@@ -146,8 +172,7 @@ void QImageCanvas::StretchDraw(const Rect& dest, const Bitmap& bitmap) {
   const auto* qtBitmap = dynamic_cast<const QtBitmap*>(&bitmap);
   if (qtBitmap == nullptr || qtBitmap->Image().isNull()) return;
   const QImage source = As32Bit(qtBitmap->Image());
-  const raster::Box whole{0, 0, source.width(), source.height()};
-  raster::StretchCopy(WritablePixels(image_), ToBox(dest), ReadablePixels(source), whole);
+  Blit(dest, source, {0, 0, source.width(), source.height()});
 }
 
 void QImageCanvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& srcRect) {
@@ -156,7 +181,18 @@ void QImageCanvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& 
   // Holding the source's pixels here makes a copy within this canvas read
   // them as they were before the copy started: writing detaches image_.
   const QImage pixels = other->Image();
-  raster::StretchCopy(WritablePixels(image_), ToBox(dest), ReadablePixels(pixels), ToBox(srcRect));
+  Blit(dest, pixels, srcRect);
+}
+
+void QImageCanvas::Blit(const Rect& dest, const QImage& source, const Rect& srcRect) {
+  const raster::Surface to = WritablePixels(image_);
+  const raster::ConstSurface from = ReadablePixels(source);
+  if (pendingFill_) {
+    raster::FillAndStretchCopy(to, *pendingFill_, ToBox(dest), from, ToBox(srcRect));
+    pendingFill_.reset();
+  } else {
+    raster::StretchCopy(to, ToBox(dest), from, ToBox(srcRect));
+  }
 }
 
 }  // namespace vhr

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
 
 #include "platform/canvas.h"
 
@@ -25,10 +26,22 @@ class QImageCanvas : public Canvas {
   void StretchDraw(const Rect& dest, const Bitmap& bitmap) override;
   void CopyRect(const Rect& dest, const Canvas& source, const Rect& srcRect) override;
 
-  const QImage& Image() const { return image_; }
+  // The picture as drawn so far.
+  const QImage& Image() const;
 
  private:
-  QImage image_;
+  // Writes a pending fill of the whole surface.
+  void Settle() const;
+  // Draws the source onto dest, after the pending fill if there is one.
+  void Blit(const Rect& dest, const QImage& source, const Rect& srcRect);
+
+  // A redraw starts by filling the whole surface and then, with a map, copies
+  // the map over much of it. The fill waits for the next call, so the copy
+  // can fill and copy in one pass; every other call, and reading the
+  // picture, writes the fill first. Hence the mutable members: Image() is
+  // const, and the picture it returns is the same either way.
+  mutable QImage image_;
+  mutable std::optional<QRgb> pendingFill_;
   Color pen_ = 0;
   Color brush_ = 0xFFFFFF;
   Color font_ = 0;
