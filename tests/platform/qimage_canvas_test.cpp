@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -12,9 +13,11 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "platform/qt/qt_bitmap.h"
+#include "platform/qt/text_stamp.h"
 
 namespace vhr {
 namespace {
@@ -435,6 +438,60 @@ TEST_F(QImageCanvasTest, TextIsClippedAtAnyDistance) {
 
   canvas_.TextOut(-3, -4, "    partly visible");
   EXPECT_EQ(ColorAt(canvas_, 0, 0), kGreen);
+}
+
+// TextOut as Qt paints it straight onto the image: the opaque box of the
+// text's advance and line height, then the glyphs in the font colour.
+QImage QtText(QImage image, int x, int y, const std::string& latin1, QRgb brush, QRgb font) {
+  const QString text = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+  const QFontMetrics metrics(CanvasFont());
+  QPainter painter(&image);
+  painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), QColor(brush));
+  painter.setFont(CanvasFont());
+  painter.setPen(QColor(font));
+  painter.drawText(x, y + metrics.ascent(), text);
+  return image;
+}
+
+std::string Latin1From(int first, int last) {
+  std::string text;
+  for (int c = first; c <= last; ++c) text += static_cast<char>(c);
+  return text;
+}
+
+// The canvas keeps each text's pixels for the next redraw instead of asking
+// Qt again: what it paints, the first time and from then on, is what Qt
+// paints, over any background and where the text is cut by the edges.
+TEST(QImageCanvasText, StoredTextPaintsWhatQtPaints) {
+  constexpr int kTextWidth = 700;
+  constexpr int kTextHeight = 40;
+  const std::string texts[] = {
+      "P0 100% Arm:50%  (Ammo:30 2 1)",
+      "Pla 45% Arm:0% FLG Veh:Tank-Green Fuel:25%",
+      "Joined: AVATAR, Tiffany; fjord {[|]} Wa.",
+      "j",
+      "",
+      Latin1From(0x20, 0x7E),
+      Latin1From(0xA0, 0xFF),
+  };
+  const Pixel places[] = {{2, 12},   {0, 0}, {-5, 7}, {13, -6}, {kTextWidth - 20, kTextHeight - 9},
+                          {-250, 30}};
+  const QRgb green = qRgb(0, 255, 0), red = qRgb(255, 0, 0);
+  for (const std::string& text : texts) {
+    for (const auto& [x, y] : places) {
+      for (int drawing = 1; drawing <= 2; ++drawing) {
+        QImageCanvas canvas(kTextWidth, kTextHeight);
+        canvas.SetBrushColor(0x505050);
+        canvas.Rectangle(0, 0, kTextWidth / 2, kTextHeight);
+        const QImage expected = QtText(canvas.Image(), x, y, text, green, red);
+        canvas.SetBrushColor(kGreen);
+        canvas.SetFontColor(kRed);
+        canvas.TextOut(x, y, text);
+        ASSERT_TRUE(canvas.Image() == expected)
+            << "drawing " << drawing << " of \"" << text << "\" at " << x << "," << y;
+      }
+    }
+  }
 }
 
 QtBitmap Quadrants() {

@@ -1,3 +1,6 @@
+// The rasterisers on plain pixel buffers, where the canvas's tests cannot
+// reach every way through them.
+//
 // The nearest-neighbour stretch against a pixel-by-pixel statement of it:
 // each destination pixel's centre, carried back into the source box, picks
 // the source pixel it falls in; pixels that land off the source stay as they
@@ -155,6 +158,35 @@ TEST_F(StretchTest, EmptyBoxesCopyNothingAndFillingStillFills) {
     EXPECT_EQ(canvas.bits, before);
     FillAndStretchCopy(canvas.Writable(), 42, dst, source_.Readable(), src);
     EXPECT_EQ(canvas.bits, std::vector<uint32_t>(before.size(), 42));
+  }
+}
+
+// A mask's pixels land at its place and nowhere else, however far off the
+// surface the place is.
+TEST(FillMaskTest, SetsTheCoveredPixelsClipped) {
+  // A 3 x 2 mask covering its corners and the middle of its top row.
+  const uint8_t bits[] = {1, 1, 1,  //
+                          1, 0, 7};
+  const Mask mask{bits, 3, 2};
+  struct Place {
+    int64_t x, y;
+  };
+  const Place places[] = {{0, 0},  {4, 3},  {-1, -1}, {-2, 5},          {8, 6},
+                          {9, -1}, {-3, 0}, {10, 7},  {-5000000000, 2}, {2, 5000000000}};
+  constexpr int kWidth = 10, kHeight = 7;
+  for (const auto& [x, y] : places) {
+    Pixels canvas(kWidth, kHeight, 7);
+    Pixels expected = canvas;
+    for (int64_t my = 0; my < mask.height; ++my) {
+      for (int64_t mx = 0; mx < mask.width; ++mx) {
+        const int64_t px = x + mx, py = y + my;
+        if (bits[my * mask.width + mx] == 0) continue;
+        if (px < 0 || py < 0 || px >= kWidth || py >= kHeight) continue;
+        expected.bits[static_cast<size_t>(py * kWidth + px)] = 42;
+      }
+    }
+    FillMask(canvas.Writable(), x, y, mask, 42);
+    EXPECT_EQ(canvas.bits, expected.bits) << "mask at " << x << "," << y;
   }
 }
 

@@ -1,12 +1,10 @@
 #include "platform/qt/qimage_canvas.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QPainter>
 #include <algorithm>
 
 #include "platform/qt/qt_bitmap.h"
+#include "platform/qt/text_stamp.h"
 #include "platform/raster/raster.h"
 
 namespace vhr {
@@ -43,23 +41,6 @@ raster::Box ToBox(const Rect& r) {
 bool FillsWholeSurface(const raster::Box& box, const QImage& image, Color pen, Color brush) {
   return pen == brush && box.left <= 0 && box.top <= 0 && box.right >= image.width() &&
          box.bottom >= image.height();
-}
-
-// The canvas font: Tahoma where it is installed, else the desktop's
-// sans-serif, 11 pixels high either way. Unsmoothed, so text pixels carry
-// exactly the font colour as the rest of the drawing does.
-const QFont& CanvasFont() {
-  static const QFont font = [] {
-    QFont f;
-    f.setStyleHint(QFont::SansSerif);
-    f.setFamily(QFontDatabase::families().contains(QStringLiteral("Tahoma"))
-                    ? QStringLiteral("Tahoma")
-                    : QStringLiteral("sans-serif"));
-    f.setPixelSize(11);
-    f.setStyleStrategy(QFont::NoAntialias);
-    return f;
-  }();
-  return font;
 }
 
 // Bitmaps from elsewhere may come in any format; the rasteriser reads 32-bit
@@ -150,22 +131,18 @@ void QImageCanvas::TextOut(int x, int y, std::string_view text) {
     qWarning("QImageCanvas::TextOut needs a QGuiApplication for its font");
     return;
   }
-  const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  const QFontMetrics metrics(CanvasFont());
-  const int64_t width = metrics.horizontalAdvance(s);
-  const int64_t height = metrics.height();
-  // Skip text wholly off the surface before Qt sees its coordinates.
-  if (int64_t{x} + width <= 0 || x >= image_.width() || int64_t{y} + height <= 0 ||
+  const TextStamp& stamp = StampFor(text);
+  // Text whose box lies wholly off the surface draws nothing, not even a
+  // glyph that reaches past the box onto it.
+  if (int64_t{x} + stamp.width <= 0 || x >= image_.width() || int64_t{y} + stamp.height <= 0 ||
       y >= image_.height()) {
     return;
   }
   Settle();
-  QPainter painter(&image_);
-  painter.fillRect(QRect(x, y, static_cast<int>(width), static_cast<int>(height)),
-                   QColor(ToQRgb(brush_)));
-  painter.setFont(CanvasFont());
-  painter.setPen(QColor(ToQRgb(font_)));
-  painter.drawText(x, y + metrics.ascent(), s);
+  const raster::Surface s = WritablePixels(image_);
+  raster::FillBox(s, {x, y, int64_t{x} + stamp.width, int64_t{y} + stamp.height}, ToQRgb(brush_));
+  const raster::Mask ink{stamp.ink.data(), stamp.inkWidth, stamp.inkHeight};
+  raster::FillMask(s, int64_t{x} + stamp.inkLeft, int64_t{y} + stamp.inkTop, ink, ToQRgb(font_));
 }
 
 void QImageCanvas::StretchDraw(const Rect& dest, const Bitmap& bitmap) {

@@ -44,6 +44,17 @@ void FillSpan(const Surface& s, int64_t x0, int64_t x1, int64_t y, uint32_t pixe
 // Fills a half-open box, clipped; an empty or inverted box fills nothing.
 void FillBox(const Surface& s, const Box& box, uint32_t pixel);
 
+// A shape as one byte per pixel, non-zero where it covers the pixel; rows
+// of `width` bytes, one after the other.
+struct Mask {
+  const uint8_t* bits = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+// Sets the pixels the mask covers, its top-left at (x, y), clipped.
+void FillMask(const Surface& s, int64_t x, int64_t y, const Mask& mask, uint32_t pixel);
+
 // One-pixel line from (x0,y0) towards (x1,y1); the end point itself is not
 // painted, so a zero-length line paints nothing. Along the major axis each
 // step paints the pixel nearest the exact line; an exact tie rounds towards
