@@ -1,9 +1,10 @@
 // The cost of one redraw at the start, middle and end of a long match, on a
 // canvas that draws nothing (the drawing logic alone) and on the QImage
 // canvas (what the viewer pays), next to the floor every redraw pays:
-// clearing the surface and copying the map. Also the walk from the list
-// head the index replaces, one Show All redraw, building the index, and the
-// whole draw command as the window runs it, boxes and read-outs included.
+// clearing the surface and copying the map; and redraws as the time slider
+// steps. Also the walk from the list head the index replaces, one Show All
+// redraw, building the index, and the whole draw command as the window runs
+// it, boxes and read-outs included.
 // The match is a log from the project's generator, loaded as the viewer
 // loads it: 16 players for VHR_BENCH_SECONDS seconds (default 80000, about
 // 1.1 million samples; bench/render_figures.sh renders the same log).
@@ -165,6 +166,22 @@ void BM_Redraw(benchmark::State& state, CanvasKind kind, TrackWalk walk) {
   state.SetLabel("to " + Shown(readouts.windowEnd) + ", players " + readouts.players);
 }
 
+// Redraws as the time slider steps a second at a time from the middle of
+// the match: the labels and event lines change as the match goes on, so the
+// canvas meets new text as it does while the user scrubs, not only the text
+// of the redraw before.
+void BM_SliderSteps(benchmark::State& state) {
+  constexpr int kSteps = 3600;
+  Viewer viewer(CanvasKind::kQImage);
+  const int start = TimeAt(kMiddle);
+  int step = 0;
+  for (auto _ : state) {
+    viewer.view.TimePos = start + step;
+    step = (step + 1) % kSteps;
+    viewer.Redraw(TrackWalk::kIndexed);
+  }
+}
+
 void BM_ShowAll(benchmark::State& state, CanvasKind kind) {
   Viewer viewer(kind);
   viewer.settings.showAll = true;
@@ -239,6 +256,7 @@ BENCHMARK_CAPTURE(BM_Redraw, NullCanvasWalkFromHead, CanvasKind::kNull, TrackWal
     ->DenseRange(kStart, kEnd)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SliderSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShowAll, NullCanvas, CanvasKind::kNull)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShowAll, QImage, CanvasKind::kQImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond);
