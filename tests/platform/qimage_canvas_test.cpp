@@ -618,16 +618,18 @@ TEST_F(QImageCanvasTest, CopyRectWithinOneCanvasReadsThePixelsBeforeTheCopy) {
   for (int x = 0; x < 6; ++x) EXPECT_EQ(ColorAt(canvas, x, 0), GradientAt(columns[x], 0)) << x;
 }
 
-// The clear step: pen and brush of one colour over more than the surface.
-void Clear(QImageCanvas& canvas, Color c) {
+// The clear step: pen and brush of one colour over the image control's box,
+// larger than any surface here unless given.
+void Clear(QImageCanvas& canvas, Color c, const Rect& control = {0, 0, 1000, 1000}) {
   canvas.SetPenColor(c);
   canvas.SetBrushColor(c);
-  canvas.Rectangle(0, 0, canvas.Width() + 10, canvas.Height() + 10);
+  canvas.Rectangle(control.left, control.top, control.right, control.bottom);
 }
 
 // The canvas writes a clear only when the next call draws, so that a map
 // copied over it fills and copies in one pass. Whatever comes next must
-// draw what it draws on a clear that was written at once (read back first).
+// draw what it draws on a clear that was written at once (read back first),
+// whether the clear covers the surface or an image control smaller than it.
 TEST_F(QImageCanvasTest, WhatFollowsAClearDrawsAsOnAWrittenClear) {
   const QImageCanvas map = Gradient(40, 30);
   const QtBitmap bitmap(map.Image());
@@ -684,17 +686,29 @@ TEST_F(QImageCanvasTest, WhatFollowsAClearDrawsAsOnAWrittenClear) {
          c.SetFontColor(kRed);
          c.TextOut(3, 3, "Hi");
        }},
-      {"another clear", [](QImageCanvas& c) { Clear(c, kGreen); }},
+      {"another clear over all", [](QImageCanvas& c) { Clear(c, kGreen); }},
+      {"another clear inside",
+       [](QImageCanvas& c) {
+         Clear(c, kGreen, {5, 5, 20, 15});
+       }},
+      {"another clear across",
+       [](QImageCanvas& c) {
+         Clear(c, kGreen, {20, 10, 70, 60});
+       }},
   };
-  for (const Step& step : steps) {
-    QImageCanvas waiting = Gradient(kWidth, kHeight);
-    Clear(waiting, kBlue);
-    step.draw(waiting);
-    QImageCanvas written = Gradient(kWidth, kHeight);
-    Clear(written, kBlue);
-    static_cast<void>(written.Image());
-    step.draw(written);
-    EXPECT_TRUE(waiting.Image() == written.Image()) << step.name;
+  const Rect controls[] = {{0, 0, kWidth + 10, kHeight + 10}, {0, 0, 40, 30}};
+  for (const Rect& control : controls) {
+    for (const Step& step : steps) {
+      QImageCanvas waiting = Gradient(kWidth, kHeight);
+      Clear(waiting, kBlue, control);
+      step.draw(waiting);
+      QImageCanvas written = Gradient(kWidth, kHeight);
+      Clear(written, kBlue, control);
+      static_cast<void>(written.Image());
+      step.draw(written);
+      EXPECT_TRUE(waiting.Image() == written.Image())
+          << step.name << " after a clear of " << control.right << " x " << control.bottom;
+    }
   }
 }
 

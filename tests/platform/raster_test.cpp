@@ -137,13 +137,23 @@ TEST_F(StretchTest, EveryPixelComesFromUnderItsCentre) {
 
 TEST_F(StretchTest, FillingFirstInOnePassMatchesFillingThenCopying) {
   constexpr uint32_t kBackground = 0xFF000000;
+  // The whole surface and more, a control smaller than the surface, a box
+  // inside it, one partly off it and one wholly off it.
+  const Box fills[] = {{-5, -5, kWidth + 5, kHeight + 5},
+                       {0, 0, 30, 20},
+                       {10, 8, 45, 30},
+                       {-20, 25, 20, 60},
+                       {kWidth, 0, kWidth + 10, kHeight}};
   ForEachCase([&](const Box& dst, const Box& src, const ::testing::Message& what) {
-    Pixels twoPasses(kWidth, kHeight, 7);
-    FillBox(twoPasses.Writable(), {0, 0, kWidth, kHeight}, kBackground);
-    StretchCopy(twoPasses.Writable(), dst, source_.Readable(), src);
-    Pixels onePass(kWidth, kHeight, 7);
-    FillAndStretchCopy(onePass.Writable(), kBackground, dst, source_.Readable(), src);
-    ASSERT_EQ(onePass.bits, twoPasses.bits) << what;
+    for (const Box& fill : fills) {
+      Pixels twoPasses(kWidth, kHeight, 7);
+      FillBox(twoPasses.Writable(), fill, kBackground);
+      StretchCopy(twoPasses.Writable(), dst, source_.Readable(), src);
+      Pixels onePass(kWidth, kHeight, 7);
+      FillAndStretchCopy(onePass.Writable(), {fill, kBackground}, dst, source_.Readable(), src);
+      ASSERT_EQ(onePass.bits, twoPasses.bits) << what << " fill " << fill.left << "," << fill.top
+                                              << "," << fill.right << "," << fill.bottom;
+    }
   });
 }
 
@@ -156,7 +166,8 @@ TEST_F(StretchTest, EmptyBoxesCopyNothingAndFillingStillFills) {
     const std::vector<uint32_t> before = canvas.bits;
     StretchCopy(canvas.Writable(), dst, source_.Readable(), src);
     EXPECT_EQ(canvas.bits, before);
-    FillAndStretchCopy(canvas.Writable(), 42, dst, source_.Readable(), src);
+    FillAndStretchCopy(canvas.Writable(), {{0, 0, kWidth, kHeight}, 42}, dst, source_.Readable(),
+                       src);
     EXPECT_EQ(canvas.bits, std::vector<uint32_t>(before.size(), 42));
   }
 }

@@ -36,11 +36,9 @@ raster::Box ToBox(const Rect& r) {
   return {r.left, r.top, r.right, r.bottom};
 }
 
-// Every pixel of a box that reaches past the surface on all sides gets one
-// colour when the outline's colour is the fill's.
-bool FillsWholeSurface(const raster::Box& box, const QImage& image, Color pen, Color brush) {
-  return pen == brush && box.left <= 0 && box.top <= 0 && box.right >= image.width() &&
-         box.bottom >= image.height();
+bool Contains(const raster::Box& outer, const raster::Box& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
 }
 
 // Bitmaps from elsewhere may come in any format; the rasteriser reads 32-bit
@@ -65,7 +63,7 @@ const QImage& QImageCanvas::Image() const {
 
 void QImageCanvas::Settle() const {
   if (!pendingFill_) return;
-  raster::FillBox(WritablePixels(image_), {0, 0, image_.width(), image_.height()}, *pendingFill_);
+  raster::FillBox(WritablePixels(image_), pendingFill_->box, pendingFill_->pixel);
   pendingFill_.reset();
 }
 
@@ -112,8 +110,11 @@ void QImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
 void QImageCanvas::Rectangle(int left, int top, int right, int bottom) {
   const raster::Box box = NormalisedBox(left, top, right, bottom);
   if (box.right <= box.left || box.bottom <= box.top) return;
-  if (FillsWholeSurface(box, image_, pen_, brush_)) {
-    pendingFill_ = ToQRgb(brush_);
+  // With the outline in the brush's colour the box is one colour: the clear
+  // step. A clear that covers the one waiting makes that one's pixels moot.
+  if (pen_ == brush_) {
+    if (pendingFill_ && !Contains(box, pendingFill_->box)) Settle();
+    pendingFill_ = raster::Fill{box, ToQRgb(brush_)};
     return;
   }
   Settle();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/canvas.h"
+#include "platform/raster/raster.h"
 
 namespace vhr {
 
@@ -30,18 +31,19 @@ class QImageCanvas : public Canvas {
   const QImage& Image() const;
 
  private:
-  // Writes a pending fill of the whole surface.
+  // Writes a pending fill.
   void Settle() const;
   // Draws the source onto dest, after the pending fill if there is one.
   void Blit(const Rect& dest, const QImage& source, const Rect& srcRect);
 
-  // A redraw starts by filling the whole surface and then, with a map, copies
-  // the map over much of it. The fill waits for the next call, so the copy
-  // can fill and copy in one pass; every other call, and reading the
-  // picture, writes the fill first. Hence the mutable members: Image() is
-  // const, and the picture it returns is the same either way.
+  // A redraw starts by filling the image control's box of the surface and
+  // then, with a map, copies the map over much of it. The fill waits for the
+  // next call, so the copy can fill and copy in one pass; every other call,
+  // and reading the picture, writes the fill first. Hence the mutable
+  // members: Image() is const, and the picture it returns is the same
+  // either way.
   mutable QImage image_;
-  mutable std::optional<QRgb> pendingFill_;
+  mutable std::optional<raster::Fill> pendingFill_;
   Color pen_ = 0;
   Color brush_ = 0xFFFFFF;
   Color font_ = 0;

@@ -85,10 +85,16 @@ void DrawArc(const Surface& s, const Box& box, const ArcEnds& ends, uint32_t pix
 // pixels that map outside the source surface are left unchanged.
 void StretchCopy(const Surface& dst, const Box& dstBox, const ConstSurface& src, const Box& srcBox);
 
-// The picture that filling the whole destination with the background and
-// then StretchCopy leave, made row by row in one pass: a redraw's clear and
-// its map copy together cost little more than the copy.
-void FillAndStretchCopy(const Surface& dst, uint32_t background, const Box& dstBox,
+// A box to be filled with one pixel value.
+struct Fill {
+  Box box;
+  uint32_t pixel = 0;
+};
+
+// The picture that FillBox of the fill and then StretchCopy leave, made row
+// by row in one pass that writes each pixel once: a redraw's clear and its
+// map copy together cost little more than the copy.
+void FillAndStretchCopy(const Surface& dst, const Fill& fill, const Box& dstBox,
                         const ConstSurface& src, const Box& srcBox);
 
 }  // namespace vhr::raster

@@ -122,9 +122,14 @@ class ColumnPlan {
   bool byRuns_ = false;
 };
 
-// Both stretches, with or without a fill of the whole surface first.
+// Fills the columns [left, right) of row y, clipped.
+void FillColumns(const Surface& s, int64_t left, int64_t right, int64_t y, uint32_t pixel) {
+  FillSpan(s, left, right - 1, y, pixel);
+}
+
+// Both stretches, with or without a fill first.
 void Stretch(const Surface& dst, const Box& dstBox, const ConstSurface& src, const Box& srcBox,
-             std::optional<uint32_t> background) {
+             const std::optional<Fill>& fill) {
   const AxisMap xs{dstBox.left, dstBox.right - dstBox.left, srcBox.left,
                    srcBox.right - srcBox.left};
   const AxisMap ys{dstBox.top, dstBox.bottom - dstBox.top, srcBox.top, srcBox.bottom - srcBox.top};
@@ -132,30 +137,30 @@ void Stretch(const Surface& dst, const Box& dstBox, const ConstSurface& src, con
   const int64_t x0 = copiesNothing ? 0 : xs.First();
   const int64_t x1 = copiesNothing ? 0 : std::max(x0, xs.Last(dst.width));
   const int64_t y0 = copiesNothing ? 0 : ys.First();
-  const int64_t y1 = copiesNothing || x0 == x1 ? y0 : ys.Last(dst.height);
+  const int64_t y1 = copiesNothing ? 0 : ys.Last(dst.height);
   const ColumnPlan plan(xs, x0, x1, src.width);
+  const ColumnPlan::Columns& covered = plan.Covered();
   const auto sourceRow = [&](int64_t y) -> const uint32_t* {
-    const int64_t r = y >= y0 && y < y1 ? ys.Source(y) : -1;
+    if (y < y0 || y >= y1 || covered.Size() == 0) return nullptr;
+    const int64_t r = ys.Source(y);
     return r >= 0 && r < src.height ? src.Row(r) : nullptr;
   };
-  if (!background) {
-    for (int64_t y = y0; y < y1; ++y) {
-      if (const uint32_t* from = sourceRow(y)) plan.CopyRow(dst.Row(y), from);
-    }
-    return;
-  }
-  // Each pixel is written once: the background goes only where the copy
-  // does not.
-  const int64_t right = int64_t{dst.width} - 1;
+  const auto fillsRow = [&](int64_t y) {
+    return fill && y >= fill->box.top && y < fill->box.bottom;
+  };
+  // Each pixel is written once: the fill goes only where the copy does not.
   for (int64_t y = 0; y < dst.height; ++y) {
     const uint32_t* from = sourceRow(y);
-    if (from == nullptr || plan.Covered().Size() == 0) {
-      FillSpan(dst, 0, right, y, *background);
-      continue;
+    if (fillsRow(y)) {
+      const Box& box = fill->box;
+      if (from == nullptr) {
+        FillColumns(dst, box.left, box.right, y, fill->pixel);
+      } else {
+        FillColumns(dst, box.left, std::min(box.right, covered.first), y, fill->pixel);
+        FillColumns(dst, std::max(box.left, covered.last), box.right, y, fill->pixel);
+      }
     }
-    FillSpan(dst, 0, plan.Covered().first - 1, y, *background);
-    FillSpan(dst, plan.Covered().last, right, y, *background);
-    plan.CopyRow(dst.Row(y), from);
+    if (from != nullptr) plan.CopyRow(dst.Row(y), from);
   }
 }
 
@@ -166,9 +171,9 @@ void StretchCopy(const Surface& dst, const Box& dstBox, const ConstSurface& src,
   Stretch(dst, dstBox, src, srcBox, std::nullopt);
 }
 
-void FillAndStretchCopy(const Surface& dst, uint32_t background, const Box& dstBox,
+void FillAndStretchCopy(const Surface& dst, const Fill& fill, const Box& dstBox,
                         const ConstSurface& src, const Box& srcBox) {
-  Stretch(dst, dstBox, src, srcBox, background);
+  Stretch(dst, dstBox, src, srcBox, fill);
 }
 
 }  // namespace vhr::raster
