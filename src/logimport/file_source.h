@@ -8,16 +8,20 @@
 #include <string>
 
 #include "logimport/line_reader.h"
+#include "platform/readable_file.h"
 
 namespace vhr {
 
 class FileByteSource : public ByteSource {
  public:
-  explicit FileByteSource(const std::string& path);
+  // Only the kinds of file given are opened; the viewer reads regular files
+  // alone, so that a FIFO or a device never hangs it.
+  explicit FileByteSource(const std::string& path, FileKinds kinds = FileKinds::kRegularOnly);
 
   // Set when opening or a read failed; the system's reason.
   bool Failed() const { return !error_.empty(); }
   std::string Error() const override { return error_; }
+  // 0 for a pipe.
   uint64_t Size() const { return size_; }
 
   size_t Read(char* buffer, size_t size) override;

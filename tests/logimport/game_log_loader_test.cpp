@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "logimport/load_test_helpers.h"
+#include "support/fifo_writer.h"
 
 namespace vhr::test {
 namespace {
@@ -130,6 +131,7 @@ TEST(GameLogLoader, AFileReadsAsTheSameBytesInMemory) {
 
 TEST(GameLogLoader, PathsThatCannotBeReadAsAFile) {
   TempDir dir;
+  fs::create_symlink(dir.Path() + "/loop.log", dir.Path() + "/loop.log");
   struct PathCase {
     std::string path;
     std::string reason;
@@ -138,6 +140,8 @@ TEST(GameLogLoader, PathsThatCannotBeReadAsAFile) {
       {dir.Path() + "/missing.log", "No such file or directory"},
       {dir.Path(), "Is a directory"},
       {"", "No such file or directory"},
+      {dir.Path() + "/loop.log", "Too many levels of symbolic links"},
+      {"/dev/null", "not a regular file"},
   };
   for (const PathCase& c : cases) {
     SCOPED_TRACE(c.path);
@@ -152,6 +156,18 @@ TEST(GameLogLoader, PathsThatCannotBeReadAsAFile) {
     EXPECT_EQ(run.store.EventList.Count(), 0u);
     EXPECT_EQ(OpenFileCount(), openBefore);
   }
+}
+
+// A FIFO without a writer would block the load in open(); a load by path
+// reads regular files only.
+TEST(GameLogLoader, AFifoIsRefusedWithoutWaitingForAWriter) {
+  TempDir dir;
+  FifoWriter rescue(dir.Path() + "/fifo.log", "P1Z: 0\r\n", kRescueDelay);
+  const LoadRun run = LoadFile(dir.Path() + "/fifo.log");
+  EXPECT_FALSE(run.result.opened);
+  EXPECT_EQ(run.result.openError, "not a regular file");
+  EXPECT_EQ(run.sink.eventLog, (Lines{"Open File", "Error Opening File"}));
+  EXPECT_FALSE(rescue.FoundAReader()) << "the load waited for a writer";
 }
 
 TEST(GameLogLoader, AFileWithoutReadPermission) {
