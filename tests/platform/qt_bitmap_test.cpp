@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include "support/fifo_writer.h"
 
 namespace vhr {
 namespace {
@@ -65,15 +70,43 @@ TEST_F(LoadBitmapFileTest, IndexedBitmapsLoadToo) {
   EXPECT_EQ(dynamic_cast<const QtBitmap&>(*bitmap).Image().pixel(3, 3), qRgb(0, 128, 255));
 }
 
-TEST_F(LoadBitmapFileTest, MissingFileNamesThePathAndTheReason) {
-  EXPECT_EQ(LoadBitmapFile(PathOf("map128 - nowhere.bmp"), error_), nullptr);
-  EXPECT_THAT(error_, HasSubstr(PathOf("map128 - nowhere.bmp")));
-  EXPECT_THAT(error_, HasSubstr("No such file or directory"));
+// The reason alone: the caller names the file in its own words.
+TEST_F(LoadBitmapFileTest, WhatIsNotARegularFileGivesTheSystemsReason) {
+  ASSERT_EQ(symlink(PathOf("loop.bmp").c_str(), PathOf("loop.bmp").c_str()), 0);
+  ASSERT_EQ(symlink("/dev/null", PathOf("null.bmp").c_str()), 0);
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {PathOf("map128 - nowhere.bmp"), "No such file or directory"},
+      {dir_.path().toStdString(), "Is a directory"},
+      {PathOf("loop.bmp"), "Too many levels of symbolic links"},
+      {PathOf("null.bmp"), "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LoadBitmapFile(c.path, error_), nullptr) << c.path;
+    EXPECT_EQ(error_, c.reason);
+  }
 }
 
-TEST_F(LoadBitmapFileTest, DirectoryIsNotABitmap) {
-  EXPECT_EQ(LoadBitmapFile(dir_.path().toStdString(), error_), nullptr);
-  EXPECT_THAT(error_, HasSubstr("Is a directory"));
+TEST_F(LoadBitmapFileTest, AFifoIsRefusedWithoutWaitingForAWriter) {
+  test::FifoWriter rescue(PathOf("map.bmp"), "", test::kRescueDelay);
+  EXPECT_EQ(LoadBitmapFile(PathOf("map.bmp"), error_), nullptr);
+  EXPECT_EQ(error_, "not a regular file");
+  EXPECT_FALSE(rescue.FoundAReader()) << "the loader waited for a writer";
+}
+
+// Names are bytes; one that is not UTF-8 is found all the same.
+TEST_F(LoadBitmapFileTest, AFileNameThatIsNotUtf8Loads) {
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(qRgb(1, 2, 3));
+  const QByteArray bmp = BmpBytes(image);
+  const std::string path = dir_.path().toStdString() + "/map\xE9\xFF.bmp";
+  std::ofstream(path, std::ios::binary).write(bmp.constData(), bmp.size());
+  const auto bitmap = LoadBitmapFile(path, error_);
+  ASSERT_NE(bitmap, nullptr) << error_;
+  EXPECT_EQ(bitmap->Width(), 2);
 }
 
 TEST_F(LoadBitmapFileTest, UnreadableFileSaysSo) {
@@ -104,7 +137,6 @@ TEST_F(LoadBitmapFileTest, FilesThatAreNoBitmapAreRejectedWithoutHarm) {
     WriteFile(c.name, c.bytes);
     error_.clear();
     EXPECT_EQ(LoadBitmapFile(PathOf(c.name), error_), nullptr) << c.name;
-    EXPECT_THAT(error_, HasSubstr(PathOf(c.name))) << c.name;
     EXPECT_THAT(error_, HasSubstr("not a readable bitmap")) << c.name;
   }
 }
@@ -135,6 +167,138 @@ TEST_F(LoadBitmapFileTest, BitmapCutShortWithoutDeclaredSizeIsRejected) {
     EXPECT_THAT(error_, HasSubstr("cut short")) << length;
     EXPECT_THAT(error_, HasSubstr(std::to_string(bmp.size()) + " bytes")) << length;
   }
+}
+
+void AppendLe(QByteArray& out, quint32 value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+constexpr quint32 kRle8 = 1, kRle4 = 2;
+
+// A run-length BMP made by hand, its file and image sizes left 0 as many
+// writers leave them. No entry of its 256 colours is black: the first is
+// white, the second red, the rest greys.
+QByteArray RunLengthBmp(int width, int height, quint32 compression, const QByteArray& codes) {
+  constexpr quint32 kColours = 256, kOffset = 14 + 40 + kColours * 4;
+  QByteArray bmp = "BM";
+  AppendLe(bmp, 0, 4);  // file size
+  AppendLe(bmp, 0, 4);
+  AppendLe(bmp, kOffset, 4);
+  AppendLe(bmp, 40, 4);
+  AppendLe(bmp, static_cast<quint32>(width), 4);
+  AppendLe(bmp, static_cast<quint32>(height), 4);
+  AppendLe(bmp, 1, 2);
+  AppendLe(bmp, compression == kRle8 ? 8 : 4, 2);
+  AppendLe(bmp, compression, 4);
+  AppendLe(bmp, 0, 4);  // image size
+  AppendLe(bmp, 0, 4);
+  AppendLe(bmp, 0, 4);
+  AppendLe(bmp, kColours, 4);
+  AppendLe(bmp, 0, 4);
+  for (quint32 i = 0; i < kColours; ++i) {
+    const quint32 grey = 1 + i / 2;
+    AppendLe(bmp, i == 0 ? 0xFFFFFF : i == 1 ? 0xFF0000 : grey * 0x010101, 4);
+  }
+  return bmp + codes;
+}
+
+QByteArray Codes(std::initializer_list<int> values) {
+  QByteArray bytes;
+  for (const int v : values) bytes += static_cast<char>(v);
+  return bytes;
+}
+
+// The pixels row by row from the top: R red, W white, K black.
+std::vector<std::string> Letters(const QImage& image) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < image.height(); ++y) {
+    std::string row;
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      row += pixel == qRgb(255, 0, 0)       ? 'R'
+             : pixel == qRgb(255, 255, 255) ? 'W'
+             : pixel == qRgb(0, 0, 0)       ? 'K'
+                                            : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Codes may end a row or the bitmap early and jump over pixels; Qt leaves
+// those pixels as its memory held them. They are black, as on a bitmap
+// cleared before it is decoded (and valgrind finds no unset byte drawn).
+TEST_F(LoadBitmapFileTest, PixelsThatRunLengthCodesSkipAreBlack) {
+  struct Case {
+    const char* what;
+    int width, height;
+    quint32 compression;
+    QByteArray codes;  // rows from the bottom
+    std::vector<std::string> pixels;
+  };
+  const Case cases[] = {
+      {"the bitmap ends after its bottom row",
+       4,
+       3,
+       kRle8,
+       Codes({4, 1, 0, 0, 0, 1}),
+       {"KKKK", "KKKK", "RRRR"}},
+      {"colour 0 is white, not a gap",
+       4,
+       3,
+       kRle8,
+       Codes({2, 0, 2, 1, 0, 0, 0, 1}),
+       {"KKKK", "KKKK", "WWRR"}},
+      {"a row ends early", 4, 2, kRle8, Codes({1, 1, 0, 0, 4, 0, 0, 1}), {"WWWW", "RKKK"}},
+      {"four bits, a jump and an early end",
+       4,
+       2,
+       kRle4,
+       Codes({2, 0x11, 0, 2, 1, 0, 1, 0x10, 0, 0, 0, 1}),
+       {"KKKK", "RRKR"}},
+      {"every pixel written", 2, 2, kRle4, Codes({2, 0x01, 0, 0, 2, 0x10, 0, 1}), {"RW", "WR"}},
+  };
+  for (const Case& c : cases) {
+    WriteFile("rle.bmp", RunLengthBmp(c.width, c.height, c.compression, c.codes));
+    const auto bitmap = LoadBitmapFile(PathOf("rle.bmp"), error_);
+    ASSERT_NE(bitmap, nullptr) << c.what << ": " << error_;
+    EXPECT_EQ(Letters(dynamic_cast<const QtBitmap&>(*bitmap).Image()), c.pixels) << c.what;
+  }
+}
+
+// Cuts that Qt decodes without a word; others it refuses as unreadable.
+TEST_F(LoadBitmapFileTest, RunLengthPixelsCutShortAreReported) {
+  const QByteArray cuts[] = {
+      Codes({4, 1, 0, 0}),        // one row, then the file ends
+      Codes({4, 1, 0, 0, 0}),     // half a code
+      Codes({4, 1, 0, 0, 2, 1}),  // within a row
+  };
+  for (const QByteArray& codes : cuts) {
+    WriteFile("cut.bmp", RunLengthBmp(4, 3, kRle8, codes));
+    EXPECT_EQ(LoadBitmapFile(PathOf("cut.bmp"), error_), nullptr) << codes.toHex().toStdString();
+    EXPECT_THAT(error_, HasSubstr("cut short")) << codes.toHex().toStdString();
+  }
+}
+
+TEST_F(LoadBitmapFileTest, AMapTooLargeSaysSoAndGivesTheLimit) {
+  WriteFile("huge.bmp", RunLengthBmp(10000, 9000, kRle8, Codes({0, 1})));
+  EXPECT_EQ(LoadBitmapFile(PathOf("huge.bmp"), error_), nullptr);
+  EXPECT_EQ(error_, "too large: 10000 x 9000 pixels, the limit is 67108864 pixels (8192 x 8192)");
+}
+
+// 144 MB of 32-bit pixels: Qt's own allocation limit (128 MB) would refuse it.
+TEST_F(LoadBitmapFileTest, AMapWithinTheLimitLoadsThoughQtAloneWouldRefuseIt) {
+  QImage image(6000, 6000, QImage::Format_RGB888);
+  image.fill(qRgb(0, 0, 200));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(image.save(&buffer, "JPEG"));
+  image = QImage();
+  WriteFile("big.bmp", jpeg);
+  const auto bitmap = LoadBitmapFile(PathOf("big.bmp"), error_);
+  ASSERT_NE(bitmap, nullptr) << error_;
+  EXPECT_EQ(bitmap->Width(), 6000);
 }
 
 }  // namespace

@@ -1,114 +1,147 @@
 #include "platform/qt/qt_bitmap.h"
 
+#include <fmt/format.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
-#include <QtEndian>
-#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "platform/bmp_layout.h"
+#include "platform/readable_file.h"
 
 namespace vhr {
 namespace {
 
-std::string Reason(const std::string& path, const QString& why) {
-  return "Cannot load bitmap \"" + path + "\": " + why.toStdString();
+// Qt refuses images above its allocation limit (128 MB unless told), which
+// would refuse maps within ours; the largest pixels it decodes take 8 bytes.
+constexpr int kQtAllocationLimitMb = static_cast<int>(kMaxBitmapPixels * 8 >> 20);
+
+QImageReader& Limited(QImageReader& reader) {
+  reader.setAllocationLimit(kQtAllocationLimitMb);
+  return reader;
 }
 
-// Why the file cannot be read at all, or an empty string when it can.
-QString UnreadableReason(const QString& file) {
-  const QFileInfo info(file);
-  if (!info.exists()) return QStringLiteral("No such file or directory");
-  if (info.isDir()) return QStringLiteral("Is a directory");
-  QFile probe(file);
-  if (!probe.open(QIODevice::ReadOnly)) return probe.errorString();
-  return {};
+std::string TooLargeReason(const QSize& size) {
+  if (!size.isValid()) return {};
+  const int64_t pixels = int64_t{size.width()} * size.height();
+  if (pixels <= kMaxBitmapPixels) return {};
+  return fmt::format("too large: {} x {} pixels, the limit is {} pixels ({} x {})", size.width(),
+                     size.height(), kMaxBitmapPixels, kMaxBitmapSide, kMaxBitmapSide);
 }
 
-constexpr qsizetype kFileHeaderSize = 14;
-constexpr qsizetype kInfoHeaderSize = 40;  // the smallest header with a compression field
-constexpr quint32 kCoreHeaderSize = 12;    // the old OS/2 header: no compression
-// Compressions whose pixel rows are stored whole, one after another.
-constexpr quint32 kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
-
-quint32 U32At(const QByteArray& bytes, qsizetype at) {
-  return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
-qint64 I32At(const QByteArray& bytes, qsizetype at) {
-  return qFromLittleEndian<qint32>(bytes.constData() + at);
-}
-quint16 U16At(const QByteArray& bytes, qsizetype at) {
-  return qFromLittleEndian<quint16>(bytes.constData() + at);
+std::string NotReadable(const QImageReader& reader) {
+  return "not a readable bitmap (" + reader.errorString().toStdString() + ")";
 }
 
-// Where the pixels end, from the headers: the offset of the pixels plus every
-// row (rows padded to 4 bytes), or plus the stored image size for compressed
-// pixels; 0 when the headers do not say.
-quint64 PixelsEnd(const QByteArray& head) {
-  if (head.size() < kFileHeaderSize + 4) return 0;
-  const quint64 offset = U32At(head, 10);
-  const quint32 infoSize = U32At(head, kFileHeaderSize);
-  qint64 width = 0, height = 0;
-  quint32 bits = 0, compression = kUncompressed, imageSize = 0;
-  if (infoSize == kCoreHeaderSize && head.size() >= kFileHeaderSize + 12) {
-    width = U16At(head, 18);
-    height = U16At(head, 20);
-    bits = U16At(head, 24);
-  } else if (infoSize >= kInfoHeaderSize && head.size() >= kFileHeaderSize + kInfoHeaderSize) {
-    width = I32At(head, 18);
-    height = I32At(head, 22);
-    bits = U16At(head, 28);
-    compression = U32At(head, 30);
-    imageSize = U32At(head, 34);
-  } else {
-    return 0;
+// Decodes onto an image of the reader's size and format filled with fill:
+// Qt's run-length decoder writes into the image it is given.
+QImage DecodeOnto(QFile& file, uchar fill, std::string& error) {
+  file.seek(0);
+  QImageReader reader(&file);
+  Limited(reader);
+  QImage image(reader.size(), reader.imageFormat());
+  if (image.format() != QImage::Format_Indexed8) {
+    error = NotReadable(reader);
+    return {};
   }
-  if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields) {
-    return imageSize == 0 ? 0 : offset + imageSize;
+  image.fill(fill);
+  const uchar* const filled = image.constBits();
+  if (!reader.read(&image)) {
+    error = NotReadable(reader);
+    return {};
   }
-  // Width below 2^32 and bits below 2^16, so a row's size fits; a header
-  // whose rows together exceed 64 bits asks for more than any file holds.
-  const quint64 rowBytes = (static_cast<quint64>(qAbs(width)) * bits + 31) / 32 * 4;
-  const auto rows = static_cast<quint64>(qAbs(height));
-  constexpr quint64 kNoFileIsThatLong = std::numeric_limits<quint64>::max();
-  if (rows != 0 && rowBytes > (kNoFileIsThatLong - offset) / rows) return kNoFileIsThatLong;
-  return offset + rowBytes * rows;
+  if (image.constBits() != filled) {
+    error = "not a readable bitmap (its unset pixels cannot be told)";
+    return {};
+  }
+  return image;
+}
+
+// Run-length codes may skip pixels (a delta, a row or the bitmap ended
+// early), which the decoder leaves as they were. Decoded twice over
+// different fills, a skipped pixel differs; it is drawn black, as on a
+// bitmap cleared before decoding.
+QImage ReadRunLength(QFile& file, std::string& error) {
+  const QImage zeros = DecodeOnto(file, 0x00, error);
+  if (zeros.isNull()) return {};
+  const QImage ones = DecodeOnto(file, 0xFF, error);
+  if (ones.isNull()) return {};
+  QImage pixels = zeros.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < pixels.height(); ++y) {
+    const uchar* a = zeros.constScanLine(y);
+    const uchar* b = ones.constScanLine(y);
+    auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+    for (int x = 0; x < pixels.width(); ++x) {
+      if (a[x] != b[x]) out[x] = qRgb(0, 0, 0);
+    }
+  }
+  return pixels;
+}
+
+QImage Read(QFile& file, const std::optional<BmpLayout>& bmp, std::string& error) {
+  if (bmp && IsRunLength(*bmp)) return ReadRunLength(file, error);
+  file.seek(0);
+  QImageReader reader(&file);
+  QImage image = Limited(reader).read();
+  if (image.isNull()) error = NotReadable(reader);
+  return image;
+}
+
+std::string_view PixelBytes(QFile& file, uint64_t offset) {
+  const auto size = static_cast<uint64_t>(file.size());
+  if (offset >= size) return {};
+  const uchar* mapped = file.map(static_cast<qint64>(offset), static_cast<qint64>(size - offset));
+  if (mapped == nullptr) return {};
+  return {reinterpret_cast<const char*>(mapped), static_cast<size_t>(size - offset)};
 }
 
 // Qt's reader accepts a BMP whose pixel data stops early and leaves the
-// missing rows uninitialised. The size the file header declares tells, and
-// so do the image headers, which matters for writers that leave the declared
-// size 0.
-QString TruncationReason(const QString& file) {
-  QFile bmp(file);
-  if (!bmp.open(QIODevice::ReadOnly)) return {};
-  const QByteArray head = bmp.read(kFileHeaderSize + kInfoHeaderSize);
-  if (head.size() < 6 || !head.startsWith("BM")) return {};
-  const quint64 needed = qMax<quint64>(U32At(head, 2), PixelsEnd(head));
-  const auto size = static_cast<quint64>(bmp.size());
-  if (needed <= size) return {};
-  return QStringLiteral("the file is cut short (%1 of %2 bytes)").arg(size).arg(needed);
+// missing pixels unset. The declared sizes and the image header tell for
+// stored rows; run-length pixels are walked to their end.
+std::string TruncationReason(QFile& file, const std::optional<BmpLayout>& bmp) {
+  if (!bmp) return {};
+  const auto size = static_cast<uint64_t>(file.size());
+  if (const uint64_t needed = BmpBytesNeeded(*bmp); needed > size) {
+    return "the file is cut short (" + std::to_string(size) + " of " + std::to_string(needed) +
+           " bytes)";
+  }
+  if (IsRunLength(*bmp) && !RunLengthPixelsComplete(*bmp, PixelBytes(file, bmp->pixelOffset))) {
+    return "the file is cut short (its pixels stop before the end of the bitmap)";
+  }
+  return {};
+}
+
+QImage ReadChecked(QFile& file, std::string& error) {
+  const QByteArray head = file.peek(kBmpHeadBytes);
+  const std::optional<BmpLayout> bmp = ReadBmpLayout(std::string_view(head.data(), head.size()));
+  QImageReader probe(&file);
+  error = TooLargeReason(probe.size());
+  if (!error.empty()) return {};
+  QImage image = Read(file, bmp, error);
+  if (image.isNull()) return {};
+  error = TruncationReason(file, bmp);
+  return error.empty() ? image : QImage();
 }
 
 }  // namespace
 
 std::shared_ptr<const Bitmap> LoadBitmapFile(const std::string& path, std::string& error) {
-  const QString file = QString::fromStdString(path);
-  if (const QString why = UnreadableReason(file); !why.isEmpty()) {
-    error = Reason(path, why);
+  ReadableFile opened = OpenReadableFile(path, FileKinds::kRegularOnly);
+  if (!opened.error.empty()) {
+    error = opened.error;
     return nullptr;
   }
+  QFile file;
+  if (!file.open(opened.fd.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    error = file.errorString().toStdString();
+    return nullptr;
+  }
+  opened.fd.Release();
   // The content decides the format, so a map saved in another image format
   // under the expected name still loads.
-  QImageReader reader(file);
-  reader.setDecideFormatFromContent(true);
-  QImage image = reader.read();
-  if (image.isNull()) {
-    error = Reason(path, "not a readable bitmap (" + reader.errorString() + ")");
-    return nullptr;
-  }
-  if (const QString why = TruncationReason(file); !why.isEmpty()) {
-    error = Reason(path, why);
-    return nullptr;
-  }
+  const QImage image = ReadChecked(file, error);
+  if (image.isNull()) return nullptr;
   error.clear();
   return std::make_shared<QtBitmap>(image.convertToFormat(QImage::Format_RGB32));
 }

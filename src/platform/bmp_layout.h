@@ -1,0 +1,44 @@
+// Where a BMP file's pixels lie, as its headers say, read without decoding
+// them: enough to tell a file that stops before its pixels end, which image
+// readers tend to accept with the missing pixels left unset.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vhr {
+
+struct BmpLayout {
+  uint64_t declaredFileSize = 0;  // 0 when the writer left it out, as many do
+  uint64_t pixelOffset = 0;
+  bool imageHeaderKnown = false;  // the fields below are only read from a known header
+  int64_t width = 0;
+  int64_t height = 0;  // negative for rows stored top-down
+  uint32_t bitsPerPixel = 0;
+  uint32_t compression = 0;
+  uint32_t imageSize = 0;  // bytes of compressed pixels; may be 0
+};
+
+// The file header and the image header that follows it.
+inline constexpr size_t kBmpHeadBytes = 54;
+
+// The layout from the first kBmpHeadBytes of a file (or fewer, for a short
+// file); nothing when they do not begin as a BMP file does.
+std::optional<BmpLayout> ReadBmpLayout(std::string_view head);
+
+bool IsRunLength(const BmpLayout& bmp);
+
+// The smallest file size that holds everything the headers promise: the
+// declared size, and the pixels that end at the offset plus every stored
+// row, or plus the declared size of compressed pixels.
+uint64_t BmpBytesNeeded(const BmpLayout& bmp);
+
+// Whether run-length pixels (from the pixel offset to the end of the file)
+// reach an end-of-bitmap code or the end of the last row before the bytes
+// run out. Codes that end a row or the bitmap early are complete: the pixels
+// they skip are left to the background.
+bool RunLengthPixelsComplete(const BmpLayout& bmp, std::string_view pixels);
+
+}  // namespace vhr
