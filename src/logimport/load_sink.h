@@ -27,7 +27,8 @@ class LoadSink {
   virtual void ProcessMessages(const LoadProgress& /*progress*/) {}
 
   // Loads a level's map bitmap by its file name (relative to the map
-  // directory). Returns null and sets error (naming the reason) on failure.
+  // directory). Returns null and sets error to the reason on failure; the
+  // caller names the file.
   virtual std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string& fileName,
                                                       std::string& error) = 0;
 

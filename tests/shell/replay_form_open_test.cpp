@@ -147,29 +147,23 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 
 TEST_F(OpenTest, AMissingMapIsReportedOnceAndTheLogStillLoads) {
   const std::string mapPath = kExeDir + "map128 - cinder flats.bmp";
-  // The message names the file once, whether or not the reason names it.
-  for (const std::string& reason :
-       {std::string("No such file or directory"), "Cannot load \"" + mapPath + "\": gone"}) {
-    SCOPED_TRACE(reason);
-    services.messages.clear();
-    services.enabledChanges.clear();
-    services.bitmapError = reason;
-    TempLog log(LevelLine(128) + SampleLines("1", 0, "0", "0", "0") + LevelLine(128) +
-                SampleLines("2", 0, "0", "0", "0"));
-    Open(log);
-    ASSERT_EQ(services.messages.size(), 1u);
-    const std::string& message = services.messages[0];
-    EXPECT_EQ(Occurrences(message, mapPath), 1u) << message;
-    EXPECT_NE(message.find(reason), std::string::npos) << message;
-    EXPECT_EQ(state.replay.MapIndex, -1);
-    EXPECT_EQ(mem.Edit3.Text(), "-240");
-    EXPECT_EQ(mem.Edit4.Text(), "-190.0");
-    EXPECT_EQ(mem.Edit5.Text(), "80");
-    EXPECT_EQ(mem.Edit6.Text(), "80");
-    EXPECT_EQ(state.replay.EventList.Count(), 2u);
-    EXPECT_EQ(mem.ListBox1.Items().back(), "Closing");
-    EXPECT_EQ(services.enabledChanges, (std::vector<bool>{false, true}));
-  }
+  const std::string reason = "No such file or directory";
+  services.bitmapError = reason;
+  TempLog log(LevelLine(128) + SampleLines("1", 0, "0", "0", "0") + LevelLine(128) +
+              SampleLines("2", 0, "0", "0", "0"));
+  Open(log);
+  ASSERT_EQ(services.messages.size(), 1u);
+  const std::string& message = services.messages[0];
+  EXPECT_EQ(Occurrences(message, mapPath), 1u) << message;
+  EXPECT_NE(message.find(reason), std::string::npos) << message;
+  EXPECT_EQ(state.replay.MapIndex, -1);
+  EXPECT_EQ(mem.Edit3.Text(), "-240");
+  EXPECT_EQ(mem.Edit4.Text(), "-190.0");
+  EXPECT_EQ(mem.Edit5.Text(), "80");
+  EXPECT_EQ(mem.Edit6.Text(), "80");
+  EXPECT_EQ(state.replay.EventList.Count(), 2u);
+  EXPECT_EQ(mem.ListBox1.Items().back(), "Closing");
+  EXPECT_EQ(services.enabledChanges, (std::vector<bool>{false, true}));
 }
 
 TEST_F(OpenTest, MapsComeFromBesideTheExecutableAndTheLastLevelsCalibrationWins) {

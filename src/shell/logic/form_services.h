@@ -23,7 +23,8 @@ class FormServices {
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void SetFormEnabled(bool enabled) = 0;
   virtual void ProcessMessages(const LoadProgress& /*progress*/) {}
-  // Loads a bitmap file; null with error set on failure.
+  // Loads a bitmap file; null on failure, with error set to the reason
+  // (which the caller puts after the file's name).
   virtual std::shared_ptr<const Bitmap> LoadBitmap(const std::string& path, std::string& error) = 0;
 };
 

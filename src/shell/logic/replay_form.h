@@ -5,6 +5,8 @@
 // loop expects; the caller shows the message.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,13 @@ class ReplayForm {
   // ends, however it ends; tells the user of a log that cannot be opened or
   // read to its end (returning false) and of each map that cannot be loaded.
   bool OpenLog(const std::string& path);
+
+  // Called with the maps that could not be loaded, before the first redraw
+  // (which may fail on a box's text).
+  using MapFailureReport = std::function<void(const std::vector<MapLoadFailure>&)>;
+  // What OpenLog does to the window, over a log the caller opened and whose
+  // failures the caller reports, as a tool with other rules for files does.
+  LoadResult LoadLog(ByteSource& log, uint64_t size, const MapFailureReport& reportMaps);
 
   void SpeedButtonZoomInClick();
   void SpeedButtonZoomOutClick();

@@ -1,6 +1,7 @@
 // The Open command around the core load.
 #include <string>
 
+#include "logimport/file_source.h"
 #include "logimport/game_log_loader.h"
 #include "platform/truncate.h"
 #include "shell/logic/replay_form.h"
@@ -59,9 +60,7 @@ class FormLoadSink : public LoadSink {
   ReplayForm& form_;
 };
 
-// Names the file once: platform reasons often name it already.
 std::string FileFailure(const std::string& path, const std::string& reason) {
-  if (reason.find(path) != std::string::npos) return reason;
   return "\"" + path + "\": " + reason;
 }
 
@@ -74,18 +73,10 @@ void ReplayForm::File1Click() {
 }
 
 bool ReplayForm::OpenLog(const std::string& path) {
-  LoadResult result;
-  {
-    DisabledWindow disabled(services_);
-    ResetForLoad();
-    FormLoadSink sink(c_, services_, *this);
-    result = LoadGameLog(path, state_.replay, state_.tables.MapTable, sink);
-    if (result.opened) {
-      // Told before the redraws, which may fail on a box's text.
-      ReportMapFailures(result.mapFailures);
-      FinishLoad(result.totalText);
-    }
-  }
+  FileByteSource log(path);
+  const LoadResult result =
+      LoadLog(log, log.Size(),
+              [this](const std::vector<MapLoadFailure>& failures) { ReportMapFailures(failures); });
   if (!result.opened) {
     services_.ShowMessage("Could not open the log: " + FileFailure(path, result.openError));
   } else if (!result.readError.empty()) {
@@ -93,6 +84,19 @@ bool ReplayForm::OpenLog(const std::string& path) {
                           FileFailure(path, result.readError));
   }
   return result.opened && result.readError.empty();
+}
+
+LoadResult ReplayForm::LoadLog(ByteSource& log, uint64_t size, const MapFailureReport& reportMaps) {
+  const DisabledWindow disabled(services_);
+  ResetForLoad();
+  FormLoadSink sink(c_, services_, *this);
+  LoadResult result = LoadGameLogFromSource(log, size, state_.replay, state_.tables.MapTable, sink);
+  if (result.opened) {
+    // Told before the redraws, which may fail on a box's text.
+    reportMaps(result.mapFailures);
+    FinishLoad(result.totalText);
+  }
+  return result;
 }
 
 void ReplayForm::ResetForLoad() {

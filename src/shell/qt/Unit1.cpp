@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QToolButton>
@@ -26,7 +27,7 @@ QRect ToQRect(const design::Bounds& b) {
 }
 
 std::string ExecutableDir() {
-  return QCoreApplication::applicationDirPath().toStdString() + "/";
+  return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shell/qt/window_services.h"
 
+#include <QFile>
+
 #include "platform/qt/qt_bitmap.h"
 #include "shell/qt/qt_text.h"
 
@@ -19,9 +21,8 @@ Color FromQColor(const QColor& colour) {
 bool WindowServices::ExecuteOpenDialog(std::string& fileName) {
   const std::optional<QString> chosen = dialogs_.OpenLogFile(&window_);
   if (!chosen) return false;
-  // Paths travel as UTF-8, which is what the file functions and the bitmap
-  // loader expect on this platform.
-  fileName = chosen->toStdString();
+  // Paths travel as the bytes the file system holds.
+  fileName = QFile::encodeName(*chosen).toStdString();
   return true;
 }
 
