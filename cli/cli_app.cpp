@@ -1,5 +1,6 @@
 #include "cli/cli_app.h"
 
+#include <QtGlobal>
 #include <exception>
 #include <ostream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "cli/command.h"
 #include "cli/exe_dir.h"
+#include "cli/messages.h"
 
 namespace vhr::cli {
 namespace {
@@ -26,18 +28,23 @@ constexpr CommandDef kCommands[] = {
 constexpr int kUsageError = 2;
 constexpr int kRunError = 1;
 
-// CLI11's messages may span lines; every error of the tool is one line.
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
+// Qt's own notes (a missing runtime directory, font fallbacks, a decoder's
+// complaints about a map) would add lines beside the tool's; every failure
+// that matters reaches the user through the tool's own message. Only a
+// fatal error, which ends the process, is still told Qt's way.
+QtMessageHandler qtHandlerBefore = nullptr;
+
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg && qtHandlerBefore != nullptr) qtHandlerBefore(type, context, message);
 }
 
-void ReportError(std::ostream& err, const std::string& message) {
-  err << kProgramName << ": " << OneLine(message) << '\n';
-}
+class QtKeptQuiet {
+ public:
+  QtKeptQuiet() { qtHandlerBefore = qInstallMessageHandler(KeepQtQuiet); }
+  ~QtKeptQuiet() { qInstallMessageHandler(qtHandlerBefore); }
+  QtKeptQuiet(const QtKeptQuiet&) = delete;
+  QtKeptQuiet& operator=(const QtKeptQuiet&) = delete;
+};
 
 // CLI11 only says that a command is required when the word given is not one;
 // name the word instead.
@@ -69,6 +76,7 @@ int RunChosen(const CLI::App& app, const std::vector<CLI::App*>& commands,
 }  // namespace
 
 int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  const QtKeptQuiet quiet;
   try {
     CLI::App app{"Reads a Vorhelm game log the way the VH Replay viewer opens it.", kProgramName};
     app.require_subcommand(1);

@@ -1,8 +1,8 @@
 #include "cli/cli_load_sink.h"
 
-#include <filesystem>
 #include <utility>
 
+#include "cli/foreign_output_muted.h"
 #include "platform/qt/qt_bitmap.h"
 
 namespace vhr::cli {
@@ -16,17 +16,14 @@ void CliLoadSink::AppendEventLine(const std::string& line) {
 
 std::shared_ptr<const Bitmap> CliLoadSink::LoadMapBitmap(const std::string& fileName,
                                                          std::string& error) {
-  return LoadBitmapFile(MapPath(fileName), error);
+  const ForeignOutputMuted muted;
+  return LoadBitmapFile(mapDir_ + fileName, error);
 }
 
 void CliLoadSink::WriteCalibration(const std::string& /*offsetX*/, const std::string& /*offsetY*/,
                                    const std::string& /*scaleX*/, const std::string& /*scaleY*/) {
   // The tool shows no map boxes; a command that needs the calibration reads
   // it from the map table.
-}
-
-std::string CliLoadSink::MapPath(const std::string& fileName) const {
-  return (std::filesystem::path(mapDir_) / fileName).string();
 }
 
 }  // namespace vhr::cli

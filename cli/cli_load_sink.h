@@ -15,6 +15,7 @@ using EventLineHandler = std::function<void(const std::string& line)>;
 
 class CliLoadSink : public LoadSink {
  public:
+  // mapDir ends in a separator.
   CliLoadSink(std::string mapDir, EventLineHandler onEventLine);
 
   void AppendEventLine(const std::string& line) override;
@@ -22,9 +23,6 @@ class CliLoadSink : public LoadSink {
                                               std::string& error) override;
   void WriteCalibration(const std::string& offsetX, const std::string& offsetY,
                         const std::string& scaleX, const std::string& scaleY) override;
-
-  // Where a map of this file name is looked for.
-  std::string MapPath(const std::string& fileName) const;
 
  private:
   std::string mapDir_;

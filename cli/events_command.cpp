@@ -20,7 +20,7 @@ CommandRun SetUpEventsCommand(CLI::App& command) {
       env.out << LogTextToUtf8(line) << '\n';
     };
     LoadedLog loaded;
-    return LoadLogForCommand(*options, env, writeLine, loaded);
+    return LoadLogIntoStore(*options, env, writeLine, loaded);
   };
 }
 

@@ -1,47 +1,55 @@
 #include "cli/log_loading.h"
 
-#include <ostream>
+#include "cli/messages.h"
+#include "logimport/file_source.h"
 
 namespace vhr::cli {
-namespace {
-
-// The bitmap loader's reasons usually name the file already.
-std::string MapFailureText(const std::string& path, const std::string& reason) {
-  if (reason.find(path) != std::string::npos) return reason;
-  return "could not load the map \"" + path + "\": " + reason;
-}
-
-}  // namespace
 
 void AddLogOptions(CLI::App& command, LogOptions& options) {
-  command.add_option("LOG", options.logPath, "The game log to read")->required();
+  command.add_option("LOG", options.logPath, "The game log to read (a file, a FIFO or a pipe)")
+      ->required();
   command
       .add_option("--maps", options.mapDir,
                   "Directory of the map bitmaps (default: the executable's directory)")
       ->type_name("DIR");
 }
 
-int LoadLogForCommand(const LogOptions& options, const CommandEnv& env,
-                      const EventLineHandler& onEventLine, LoadedLog& loaded) {
-  const std::string mapDir = options.mapDir.empty() ? env.exeDir : options.mapDir;
-  CliLoadSink sink(mapDir, onEventLine);
-  loaded.result = LoadGameLog(options.logPath, loaded.store, loaded.maps, sink);
-  for (const MapLoadFailure& failure : loaded.result.mapFailures) {
-    env.err << kProgramName << ": "
-            << MapFailureText(sink.MapPath(failure.fileName), failure.reason)
-            << "; going on without the map\n";
-  }
-  if (!loaded.result.opened) {
-    env.err << kProgramName << ": could not open \"" << options.logPath
-            << "\": " << loaded.result.openError << '\n';
+std::string MapDirectory(const LogOptions& options, const CommandEnv& env) {
+  std::string dir = options.mapDir.empty() ? env.exeDir : options.mapDir;
+  if (dir.empty()) return "./";
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+int LoadLogForCommand(const LogOptions& options, const CommandEnv& env, const LogLoad& load) {
+  const std::string mapDir = MapDirectory(options, env);
+  const auto reportMaps = [&](const std::vector<MapLoadFailure>& failures) {
+    for (const MapLoadFailure& failure : failures) {
+      ReportError(env.err, MapFailure(mapDir + failure.fileName, failure.reason));
+    }
+  };
+  FileByteSource log(options.logPath, FileKinds::kRegularOrPipe);
+  const LoadResult result = load(log, log.Size(), reportMaps);
+  if (!result.opened) {
+    ReportError(env.err, OpenFailure(options.logPath, result.openError));
     return 1;
   }
-  if (!loaded.result.readError.empty()) {
-    env.err << kProgramName << ": could not read \"" << options.logPath
-            << "\" to its end: " << loaded.result.readError << '\n';
+  if (!result.readError.empty()) {
+    ReportError(env.err, ReadFailure(options.logPath, result.readError));
     return 1;
   }
   return 0;
+}
+
+int LoadLogIntoStore(const LogOptions& options, const CommandEnv& env,
+                     const EventLineHandler& onEventLine, LoadedLog& loaded) {
+  CliLoadSink sink(MapDirectory(options, env), onEventLine);
+  return LoadLogForCommand(
+      options, env, [&](ByteSource& log, uint64_t size, const MapFailureReport& reportMaps) {
+        loaded.result = LoadGameLogFromSource(log, size, loaded.store, loaded.maps, sink);
+        reportMaps(loaded.result.mapFailures);
+        return loaded.result;
+      });
 }
 
 }  // namespace vhr::cli

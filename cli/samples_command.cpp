@@ -133,7 +133,7 @@ CommandRun SetUpSamplesCommand(CLI::App& command) {
       "in jsonl); flags is the integer value of the sample's flag bits.");
   return [options](const CommandEnv& env) {
     LoadedLog loaded;
-    const int status = LoadLogForCommand(options->log, env, nullptr, loaded);
+    const int status = LoadLogIntoStore(options->log, env, nullptr, loaded);
     if (status != 0) return status;
     WriteSamples(env.out, loaded.store.EventList, options->format == "jsonl");
     return 0;

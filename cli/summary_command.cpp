@@ -128,7 +128,7 @@ CommandRun SetUpSummaryCommand(CLI::App& command) {
       "players (id, name, samples, first_time, last_time). Times are %.9g text.");
   return [options](const CommandEnv& env) {
     LoadedLog loaded;
-    const int status = LoadLogForCommand(*options, env, nullptr, loaded);
+    const int status = LoadLogIntoStore(*options, env, nullptr, loaded);
     if (status != 0) return status;
     env.out << SummaryJson(loaded);
     return 0;

@@ -7,13 +7,17 @@
 namespace vhr::cli {
 namespace {
 
+void AppendLatin1(std::string& out, unsigned char c) {
+  out += static_cast<char>(0xC0 | (c >> 6));
+  out += static_cast<char>(0x80 | (c & 0x3F));
+}
+
 bool IsContinuation(unsigned char c) {
   return (c & 0xC0) == 0x80;
 }
 
-// Length of the valid UTF-8 sequence starting at bytes[i], 0 when there is
-// none there (overlong forms, surrogates and code points past U+10FFFF are
-// not valid).
+}  // namespace
+
 size_t Utf8SequenceLength(std::string_view bytes, size_t i) {
   const auto at = [&](size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
   const unsigned char lead = at(0);
@@ -41,13 +45,6 @@ size_t Utf8SequenceLength(std::string_view bytes, size_t i) {
   }
   return length;
 }
-
-void AppendLatin1(std::string& out, unsigned char c) {
-  out += static_cast<char>(0xC0 | (c >> 6));
-  out += static_cast<char>(0x80 | (c & 0x3F));
-}
-
-}  // namespace
 
 void AppendFloatText(fmt::memory_buffer& out, float value) {
   if (std::isnan(value)) {

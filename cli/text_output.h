@@ -14,6 +14,11 @@ namespace vhr::cli {
 void AppendFloatText(fmt::memory_buffer& out, float value);
 std::string FloatText(float value);
 
+// Length of the valid UTF-8 sequence starting at bytes[i], 0 when there is
+// none there (overlong forms, surrogates and code points past U+10FFFF are
+// not valid).
+size_t Utf8SequenceLength(std::string_view bytes, size_t i);
+
 // Log text as UTF-8: byte sequences that are valid UTF-8 are kept, any other
 // byte is taken as the Latin-1 character of its value, so old logs with
 // accented names and newer UTF-8 ones both read right.

@@ -28,6 +28,30 @@ std::string DataFile(const std::string& name) {
   return std::string(VHR_FIXTURES_DIR) + "/" + name;
 }
 
+StderrCapture::StderrCapture() : file_(std::tmpfile()) {
+  std::fflush(stderr);
+  saved_ = dup(STDERR_FILENO);
+  dup2(fileno(file_), STDERR_FILENO);
+}
+
+StderrCapture::~StderrCapture() {
+  Text();
+  std::fclose(file_);
+}
+
+std::string StderrCapture::Text() {
+  if (saved_ >= 0) {
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  std::string text;
+  std::rewind(file_);
+  for (int c; (c = std::fgetc(file_)) != EOF;) text += static_cast<char>(c);
+  return text;
+}
+
 ScratchDir::ScratchDir() {
   static std::atomic<int> counter{0};
   path_ = std::filesystem::temp_directory_path() /

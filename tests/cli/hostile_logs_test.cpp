@@ -7,12 +7,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_run_helpers.h"
 #include "cli/text_output.h"
+#include "support/fifo_writer.h"
 
 namespace vhr::cli::test_support {
 namespace {
@@ -73,6 +75,21 @@ class CliHostileLogTest : public ::testing::TestWithParam<size_t> {
     if (Case().place == test::LogPlace::kUnreadableFile && test::StillReadable(log_)) {
       GTEST_SKIP() << "this user (root) reads the file whatever its permissions";
     }
+    // The tool reads a FIFO as a log, and must never wait for one as a map.
+    if (Case().place == test::LogPlace::kFifo) {
+      fifo_ = std::make_unique<test::FifoWriter>(log_, test::LogBytes(Case()));
+    }
+    if (Case().map == test::MapFault::kFifo) {
+      fifo_ = std::make_unique<test::FifoWriter>((MapDir() / test::HostileMapFileName()).string(),
+                                                 "", test::kRescueDelay);
+    }
+  }
+
+  void TearDown() override {
+    if (fifo_ != nullptr) {
+      EXPECT_EQ(fifo_->FoundAReader(), Case().place == test::LogPlace::kFifo)
+          << "the FIFO was read or waited for when it should not have been, or the reverse";
+    }
   }
 
   const HostileCase& Case() const { return HostileCases()[GetParam()]; }
@@ -103,6 +120,7 @@ class CliHostileLogTest : public ::testing::TestWithParam<size_t> {
 
   ScratchDir dir_;
   std::string log_;
+  std::unique_ptr<test::FifoWriter> fifo_;
 };
 
 TEST_P(CliHostileLogTest, EventsAreTheEventLogTheRulesWrite) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "cli/cli_run_helpers.h"
 
 namespace vhr::cli {
 namespace {
@@ -62,14 +66,15 @@ class RenderTest : public ::testing::Test {
     return RunCli(static_cast<int>(argv.size()), argv.data(), out_, err_);
   }
 
-  // Renders the log with the extra options and returns the written image.
-  QImage Render(std::vector<std::string> options) {
+  // Renders the log with the extra options and returns the written image,
+  // which is of the image control's size.
+  QImage Render(std::vector<std::string> options, QSize size = QSize(1600, 1200)) {
     const std::string png = PathOf("out.png");
     fs::remove(png);
     options.insert(options.begin(), {log_, "-o", png, "--maps", dir_.string()});
     EXPECT_EQ(Run(options), 0) << err_.str();
     QImage image(QString::fromStdString(png));
-    EXPECT_EQ(image.size(), QSize(1600, 1200));
+    EXPECT_EQ(image.size(), size);
     return image;
   }
 
@@ -121,8 +126,30 @@ TEST_F(RenderTest, ViewOptionsChangeWhatIsDrawn) {
   EXPECT_EQ(Render({"--pan", "700,500", "--time", "2"}).pixel(905, 700), kDirAxisPixel);
   EXPECT_EQ(Render({"--lock", "0", "--pan", "700,500", "--time", "2"}).pixel(805, 600),
             kDirAxisPixel);
-  // Zoom about the centre of an 800 x 600 control: the origin goes to (840, 630).
-  EXPECT_EQ(Render({"--view", "800x600", "--zoom-in", "1"}).pixel(845, 630), kDirAxisPixel);
+  // Zoom about the centre of a 1000 x 700 control: the origin goes from
+  // (800, 600) to (830, 625).
+  EXPECT_EQ(Render({"--view", "1000x700", "--zoom-in", "1"}, QSize(1000, 700)).pixel(835, 625),
+            kDirAxisPixel);
+}
+
+// The PNG is what a window of that size shows: the top left of the picture,
+// and beyond the 1600 x 1200 surface the window's grey, never what an earlier
+// redraw left on the surface outside the view.
+TEST_F(RenderTest, TheViewIsTheSizeOfThePng) {
+  const QImage whole = Render({"--pan", "1500,1100"});
+  ASSERT_EQ(whole.pixel(105, 100), kDirAxisPixel);  // the marker, moved up left by the click
+  const QImage small = Render({"--view", "800x600", "--pan", "1500,1100"}, QSize(800, 600));
+  // Clicked at (1500, 1100) of an 800 x 600 control, the view moves the
+  // other way: the marker leaves the picture.
+  EXPECT_EQ(small.pixel(105, 100), kBlackPixel);
+  EXPECT_EQ(Render({"--view", "800x600"}, QSize(800, 600)), Render({}).copy(0, 0, 800, 600));
+  const QImage large = Render({"--view", "1700x1250"}, QSize(1700, 1250));
+  const QRgb kWindowGrey = QGuiApplication::palette().color(QPalette::Window).rgb();
+  EXPECT_NE(kWindowGrey, kBlackPixel);
+  EXPECT_EQ(large.pixel(1650, 10), kWindowGrey);
+  EXPECT_EQ(large.pixel(10, 1220), kWindowGrey);
+  EXPECT_EQ(large.pixel(1599, 1199), kBlackPixel);
+  EXPECT_EQ(large.pixel(805, 600), kDirAxisPixel);
 }
 
 TEST_F(RenderTest, MapsComeFromTheMapsDirectoryAndFollowTheCalibration) {
@@ -162,33 +189,78 @@ TEST_F(RenderTest, WritesOneFramePerSliderPosition) {
   EXPECT_EQ(second.pixel(775, 600), kRedPixel);
 }
 
-TEST_F(RenderTest, BadOptionsAndUnreadableLogsFailWithOneLine) {
+// Found while the arguments are read: a log that does not exist is never
+// reached, and nothing is written.
+TEST_F(RenderTest, UsageErrorsAreFoundBeforeTheLogIsRead) {
   const std::string png = PathOf("out.png");
-  const std::vector<std::vector<std::string>> cases = {
-      {PathOf("missing.log"), "-o", png},
-      {log_},
-      {log_, "-o", png, "--view", "12by3"},
-      {log_, "-o", png, "--view", "0x100"},
-      {log_, "-o", png, "--pan", "1;2"},
-      {log_, "-o", png, "--calibration", "1,2,3"},
-      {log_, "-o", png, "--zoom-in", "-1"},
-      {log_, "-o", png, "--step", "2"},
-      {log_, "-o", png, "--until", "2"},
-      {log_, "-o", PathOf("%s.png"), "--until", "2"},
-      {log_, "-o", PathOf("%d-%d.png"), "--until", "2"},
-      {log_, "-o", png, "--until", "2", "--step", "0"},
-      {log_, "-o", png, "--lock", "x"},
-      {log_, "-o", PathOf("no-such-dir/out.png")},
-      {log_, "-o", png, "--bogus"},
+  struct Case {
+    std::vector<std::string> options;
+    const char* said;
   };
-  for (const auto& args : cases) {
+  const Case cases[] = {
+      {{}, "--output"},
+      {{"-o", png, "--view", "12by3"}, "--view"},
+      {{"-o", png, "--view", "0x100"}, "--view"},
+      {{"-o", png, "--view", "800x600x3"}, "--view"},
+      {{"-o", png, "--pan", "1;2"}, "--pan"},
+      {{"-o", png, "--pan", "3,4,5"}, "--pan"},
+      {{"-o", png, "--calibration", "1,2,3"}, "--calibration"},
+      {{"-o", png, "--calibration", "nan,-190,80,80"}, "'nan' is not a valid floating point value"},
+      {{"-o", png, "--lock", "abc"}, "'abc' is not a valid integer value"},
+      {{"-o", png, "--zoom-in", "-1"}, "--zoom-in"},
+      {{"-o", png, "--step", "2"}, "--step"},
+      {{"-o", png, "--until", "2", "--step", "0"}, "--step"},
+      {{"-o", png, "--until", "2"}, "one integer conversion"},
+      {{"-o", PathOf("%s.png"), "--until", "2"}, "one integer conversion"},
+      {{"-o", PathOf("%d-%d.png"), "--until", "2"}, "one integer conversion"},
+      {{"-o", PathOf("w%5000d.png"), "--until", "2"}, "path limit of 4096 bytes"},
+      {{"-o", PathOf("w%2000000000d.png"), "--until", "2"}, "path limit of 4096 bytes"},
+      {{"-o", PathOf("w%99999999999999999999d.png"), "--until", "2"}, "path limit"},
+      {{"-o", png, "--bogus"}, "--bogus"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {PathOf("missing.log")};
+    args.insert(args.end(), c.options.begin(), c.options.end());
     SCOPED_TRACE(::testing::PrintToString(args));
-    EXPECT_NE(Run(args), 0);
+    EXPECT_EQ(Run(args), 2);
     const std::string err = err_.str();
-    EXPECT_FALSE(err.empty());
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("vhreplay-cli: ", 0), 0u) << err;
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
   }
   EXPECT_FALSE(fs::exists(png));
+}
+
+TEST_F(RenderTest, AnOutputThatCannotBeWrittenIsARunFailure) {
+  const std::string png = PathOf("no-such-dir/out.png");
+  EXPECT_EQ(Run({log_, "-o", png}), 1);
+  EXPECT_EQ(err_.str(),
+            "vhreplay-cli: could not write \"" + png + "\": No such file or directory\n");
+  EXPECT_EQ(Run({log_, "-o", PathOf("no-such-dir/%d.png"), "--until", "3"}), 1);
+  EXPECT_EQ(err_.str(), "vhreplay-cli: could not write \"" + PathOf("no-such-dir/0.png") +
+                            "\": No such file or directory\n");
+  // The encoder's own complaint about the full disk stays out of stderr.
+  test_support::StderrCapture stderrOfTheProcess;
+  EXPECT_EQ(Run({log_, "-o", "/dev/full"}), 1);
+  EXPECT_EQ(stderrOfTheProcess.Text(), "");
+  EXPECT_EQ(err_.str(), "vhreplay-cli: could not write \"/dev/full\": No space left on device\n");
+}
+
+// Names are bytes: a log, a map folder and an output whose names are not
+// UTF-8 are all found, and the output has the very name given.
+TEST_F(RenderTest, NamesThatAreNotUtf8WorkAsTheyAre) {
+  const std::string maps = PathOf("maps-\xFF");
+  fs::create_directories(maps);
+  QImage map(100, 100, QImage::Format_RGB32);
+  map.fill(kMapPixel);
+  ASSERT_TRUE(map.save(QString::fromStdString(PathOf("plain.bmp")), "BMP"));
+  fs::rename(PathOf("plain.bmp"), maps + "/map128 - cinder flats.bmp");
+  const std::string log = WriteFile("caf\xE9.log", "SetScriptPath      128\n" + kLog);
+  const std::string png = PathOf("out-\xFE.png");
+  ASSERT_EQ(Run({log, "-o", png, "--maps", maps}), 0) << err_.str();
+  ASSERT_TRUE(fs::exists(png));
+  fs::rename(png, PathOf("plain.png"));
+  EXPECT_EQ(QImage(QString::fromStdString(PathOf("plain.png"))).pixel(360, 160), kMapPixel);
 }
 
 }  // namespace

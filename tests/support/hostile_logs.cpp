@@ -1,12 +1,17 @@
 #include "support/hostile_logs.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace vhr::test {
@@ -86,6 +91,10 @@ std::string Bitmap(bool declareSize) {
 
 std::string MapBytes(MapFault fault) {
   switch (fault) {
+    case MapFault::kRunLengthCutShort:  // two of 16 rows, then the file ends
+      return RunLengthBitmapBytes(32, 16, std::string("\x20\x01\x00\x00\x20\x01\x00\x00", 8));
+    case MapFault::kTooLarge:  // an end-of-bitmap code at once: a valid, tiny file
+      return RunLengthBitmapBytes(10000, 9000, std::string("\x00\x01", 2));
     case MapFault::kNotABitmap:
       return "SetScriptPath Level128\\Scripts\\\n";
     case MapFault::kPixelsCutShort:
@@ -95,6 +104,9 @@ std::string MapBytes(MapFault fault) {
     case MapFault::kHeaderOnly:
       return Bitmap(true).substr(0, 20);
     case MapFault::kNone:
+    case MapFault::kSymlinkLoop:
+    case MapFault::kDeviceLink:
+    case MapFault::kFifo:
       break;
   }
   return {};
@@ -329,6 +341,27 @@ HostileCase TeamChatAtTheEnd(std::string name, std::string ending) {
   return c;
 }
 
+HostileCase SymlinkToFile() {
+  HostileCase c;
+  c.name = "LogThroughASymbolicLink";
+  c.writeLog = Text("P1Z: 1\r\n");
+  c.place = LogPlace::kSymlinkToFile;
+  c.eventLog = Frame({}, 1);
+  c.samples = 1;
+  c.total = "0";
+  return c;
+}
+
+// The tool reads a FIFO as a log (a shell's <(zcat log.gz)); the viewer
+// opens files only, and a FIFO without a writer would hang it.
+HostileCase FifoAsLog() {
+  HostileCase c = SymlinkToFile();
+  c.name = "FifoAsLog";
+  c.place = LogPlace::kFifo;
+  c.viewerRefuses = "not a regular file";
+  return c;
+}
+
 std::vector<HostileCase> MakeCases() {
   return {
       EmptyOf("EmptyFile", ""),
@@ -346,10 +379,23 @@ std::vector<HostileCase> MakeCases() {
       TeamChatAtTheEnd("TeamChatLastBeforeBlankLines", "\r\n\r\n  \r\n"),
       UnopenableCase("DirectoryAsLog", LogPlace::kDirectory, "Is a directory"),
       UnopenableCase("LogWithoutReadPermission", LogPlace::kUnreadableFile, "Permission denied"),
+      UnopenableCase("LogInASymbolicLinkLoop", LogPlace::kSymlinkLoop,
+                     "Too many levels of symbolic links"),
+      UnopenableCase("DeviceAsLog", LogPlace::kDeviceLink, "not a regular file"),
+      UnopenableCase("SocketAsLog", LogPlace::kSocket, "not a regular file"),
+      SymlinkToFile(),
+      FifoAsLog(),
       MapCase("MapThatIsText", MapFault::kNotABitmap, "not a readable bitmap"),
       MapCase("MapWithPixelsCutShort", MapFault::kPixelsCutShort, "cut short"),
       MapCase("MapCutShortWithoutDeclaredSize", MapFault::kCutShortUndeclared, "cut short"),
       MapCase("MapOfAHeaderOnly", MapFault::kHeaderOnly, "not a readable bitmap"),
+      MapCase("MapWithRunLengthPixelsCutShort", MapFault::kRunLengthCutShort, "cut short"),
+      MapCase("MapTooLarge", MapFault::kTooLarge,
+              "too large: 10000 x 9000 pixels, the limit is 67108864 pixels"),
+      MapCase("MapInASymbolicLinkLoop", MapFault::kSymlinkLoop,
+              "Too many levels of symbolic links"),
+      MapCase("DeviceAsMap", MapFault::kDeviceLink, "not a regular file"),
+      MapCase("FifoAsMap", MapFault::kFifo, "not a regular file"),
   };
 }
 
@@ -358,6 +404,72 @@ void WriteFile(const fs::path& path, const std::function<void(std::ostream&)>& w
   write(out);
   out.close();
   if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// A socket's name stays in the directory after the socket is closed.
+void PlaceSocket(const fs::path& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string name = path.string();
+  if (name.size() >= sizeof address.sun_path) throw std::runtime_error("too long for a socket");
+  std::copy(name.begin(), name.end(), address.sun_path);
+  const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  if (!bound) throw std::runtime_error("cannot bind " + name);
+}
+
+void PlaceFifo(const fs::path& path) {
+  if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make " + path.string());
+}
+
+void PlaceMap(MapFault fault, const fs::path& path) {
+  switch (fault) {
+    case MapFault::kNone:
+      return;
+    case MapFault::kSymlinkLoop:
+      fs::create_symlink(path, path);
+      return;
+    case MapFault::kDeviceLink:
+      fs::create_symlink("/dev/null", path);
+      return;
+    case MapFault::kFifo:
+      PlaceFifo(path);
+      return;
+    default:
+      WriteFile(path, Text(MapBytes(fault)));
+  }
+}
+
+void PlaceLog(const HostileCase& c, const fs::path& log) {
+  switch (c.place) {
+    case LogPlace::kDirectory:
+      fs::create_directories(log);
+      break;
+    case LogPlace::kUnreadableFile:
+      WriteFile(log, c.writeLog);
+      fs::permissions(log, fs::perms::none);
+      break;
+    case LogPlace::kFile:
+      WriteFile(log, c.writeLog);
+      break;
+    case LogPlace::kSymlinkToFile:
+      WriteFile(fs::path(log) += ".target", c.writeLog);
+      fs::create_symlink(fs::path(log) += ".target", log);
+      break;
+    case LogPlace::kSymlinkLoop:
+      fs::create_symlink(log, log);
+      break;
+    case LogPlace::kDeviceLink:
+      fs::create_symlink("/dev/null", log);
+      break;
+    case LogPlace::kSocket:
+      PlaceSocket(log);
+      break;
+    case LogPlace::kFifo:
+      PlaceFifo(log);
+      break;
+  }
 }
 
 }  // namespace
@@ -429,22 +541,46 @@ const std::string& HostileMapFileName() {
   return name;
 }
 
+std::string RunLengthBitmapBytes(uint32_t width, uint32_t height, const std::string& codes) {
+  constexpr uint32_t kOffset = 14 + 40 + 2 * 4;
+  std::string bmp = "BM";
+  AppendLe(bmp, 0, 4);
+  AppendLe(bmp, 0, 4);
+  AppendLe(bmp, kOffset, 4);
+  AppendLe(bmp, 40, 4);
+  AppendLe(bmp, width, 4);
+  AppendLe(bmp, height, 4);
+  AppendLe(bmp, 1, 2);
+  AppendLe(bmp, 8, 2);
+  AppendLe(bmp, 1, 4);  // run-length, 8 bits
+  AppendLe(bmp, 0, 4);
+  AppendLe(bmp, 0, 4);
+  AppendLe(bmp, 0, 4);
+  AppendLe(bmp, 2, 4);  // colours
+  AppendLe(bmp, 0, 4);
+  AppendLe(bmp, 0x000000, 4);
+  AppendLe(bmp, 0x00C000, 4);
+  return bmp + codes;
+}
+
 std::string PlaceHostileCase(const HostileCase& c, const fs::path& dir, const fs::path& mapDir) {
-  if (c.map != MapFault::kNone) WriteFile(mapDir / HostileMapFileName(), Text(MapBytes(c.map)));
+  PlaceMap(c.map, mapDir / HostileMapFileName());
   const fs::path log = dir / (c.name + ".log");
-  switch (c.place) {
-    case LogPlace::kDirectory:
-      fs::create_directories(log);
-      break;
-    case LogPlace::kUnreadableFile:
-      WriteFile(log, c.writeLog);
-      fs::permissions(log, fs::perms::none);
-      break;
-    case LogPlace::kFile:
-      WriteFile(log, c.writeLog);
-      break;
-  }
+  PlaceLog(c, log);
   return log.string();
+}
+
+HostileCase AsTheViewerOpensIt(const HostileCase& c) {
+  if (c.viewerRefuses.empty()) return c;
+  HostileCase refused = UnopenableCase(c.name, c.place, c.viewerRefuses);
+  refused.writeLog = c.writeLog;
+  return refused;
+}
+
+std::string LogBytes(const HostileCase& c) {
+  std::ostringstream bytes;
+  c.writeLog(bytes);
+  return bytes.str();
 }
 
 bool StillReadable(const std::string& path) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -30,8 +31,28 @@ struct ExpectedValue {
 // True when the two agree as values of the field, NaN matching NaN.
 bool SameValue(SampleField field, double actual, double expected);
 
-enum class LogPlace { kFile, kDirectory, kUnreadableFile };
-enum class MapFault { kNone, kNotABitmap, kPixelsCutShort, kCutShortUndeclared, kHeaderOnly };
+enum class LogPlace {
+  kFile,
+  kDirectory,
+  kUnreadableFile,
+  kSymlinkToFile,
+  kSymlinkLoop,
+  kDeviceLink,  // a link to /dev/null
+  kSocket,
+  kFifo,  // made empty: the test writes the log into it, or sees that it is refused
+};
+enum class MapFault {
+  kNone,
+  kNotABitmap,
+  kPixelsCutShort,
+  kCutShortUndeclared,
+  kHeaderOnly,
+  kRunLengthCutShort,
+  kTooLarge,
+  kSymlinkLoop,
+  kDeviceLink,
+  kFifo,  // made empty, never written: a load must refuse it without waiting
+};
 // Which file the user must be told about.
 enum class Complaint { kNone, kLog, kMap };
 
@@ -49,15 +70,30 @@ struct HostileCase {
   std::vector<std::pair<int, std::string>> names;  // player slot, name bytes
   Complaint complaint = Complaint::kNone;
   std::vector<std::string> reasonWords;  // the complaint names the file and says these
+
+  // Set for a log that vhreplay-cli reads but the viewer refuses (a FIFO):
+  // the viewer's reason. The rest of the case is what the tool reads.
+  std::string viewerRefuses;
 };
 
 const std::vector<HostileCase>& HostileCases();
 
+// The case as the viewer's Open meets it: unchanged, or refused.
+HostileCase AsTheViewerOpensIt(const HostileCase& c);
+
+// The bytes of the case's log.
+std::string LogBytes(const HostileCase& c);
+
 // The file name the level of the map cases looks for.
 const std::string& HostileMapFileName();
 
+// An 8-bit run-length bitmap of two colours (black, green) with the codes
+// given; its file and image sizes are left 0, as many writers leave them.
+std::string RunLengthBitmapBytes(uint32_t width, uint32_t height, const std::string& codes);
+
 // Puts the case's log under dir and its map file (if any) in mapDir; returns
-// the path to give as the log.
+// the path to give as the log. A FIFO is made empty, for the test to write
+// into or to watch.
 std::string PlaceHostileCase(const HostileCase& c, const std::filesystem::path& dir,
                              const std::filesystem::path& mapDir);
 

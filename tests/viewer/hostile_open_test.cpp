@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
+#include <memory>
 #include <string>
 
+#include "support/fifo_writer.h"
 #include "support/hostile_logs.h"
 #include "viewer/viewer_rig.h"
 
@@ -47,12 +49,22 @@ class HostileOpenTest : public QObject {
 
   void loadsWhatTheRulesStore() {
     QFETCH(int, index);
-    const HostileCase& c = HostileCases()[static_cast<size_t>(index)];
+    const HostileCase c = AsTheViewerOpensIt(HostileCases()[static_cast<size_t>(index)]);
     const std::string log = Place(c);
     if (c.place == LogPlace::kUnreadableFile && StillReadable(log)) {
       QSKIP("this user (root) reads the file whatever its permissions");
     }
+    // The viewer opens files only: a FIFO, as the log or as the map, is
+    // refused without waiting for a writer that never comes.
+    std::unique_ptr<FifoWriter> rescue;
+    if (c.place == LogPlace::kFifo) rescue = std::make_unique<FifoWriter>(log, "", kRescueDelay);
+    if (c.map == MapFault::kFifo) {
+      rescue = std::make_unique<FifoWriter>(
+          (rig_->MapDir() + QString::fromStdString(HostileMapFileName())).toStdString(), "",
+          kRescueDelay);
+    }
     rig_->Open(QString::fromStdString(log));
+    if (rescue != nullptr) QVERIFY2(!rescue->FoundAReader(), "the Open waited for a FIFO");
 
     QVERIFY(rig_->window->isEnabled());
     QCOMPARE(rig_->EventLog(), AsShown(c.eventLog));
