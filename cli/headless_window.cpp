@@ -45,13 +45,15 @@ std::shared_ptr<const Bitmap> HeadlessServices::LoadBitmap(const std::string& pa
   return LoadBitmapFile(path, error);
 }
 
+HeadlessWindow::GuiApplicationStarted::GuiApplicationStarted() {
+  EnsureGuiApplication();
+}
+
 HeadlessWindow::HeadlessWindow(std::ostream& err, const std::string& mapDir)
     : image1_(kImage1Width, kImage1Height),
       image2_(kImage2Size, kImage2Size),
       services_(err),
-      form_(controls_.Controls(), services_, state_, mapDir) {
-  EnsureGuiApplication();
-}
+      form_(controls_.Controls(), services_, state_, mapDir) {}
 
 QSize HeadlessWindow::DesignView() {
   return {kImage1Width, kImage1Height};

@@ -50,6 +50,11 @@ class HeadlessWindow {
   MemoryFormControls& Controls() { return controls_; }
 
  private:
+  // First of all: a surface takes the resolution its text is drawn at from
+  // the GUI application's screen when it is made.
+  struct GuiApplicationStarted {
+    GuiApplicationStarted();
+  } started_;
   QImageCanvas image1_;
   QImageCanvas image2_;
   MemoryFormControls controls_{image1_, image2_};

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <QScreen>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,15 @@ TEST_F(RenderTest, DrawsTracksMarkersAxesAndTheHeightTickOnBlack) {
   EXPECT_EQ(image.pixel(835, 570), kBlackPixel);  // player 1 has no marker at time 2
   EXPECT_TRUE(AnyPixelIn(image, QRect(811, 600, 80, 13), kRedPixel));  // its label
   EXPECT_TRUE(err_.str().empty()) << err_.str();
+}
+
+// The labels' font size follows the surface's resolution, which a surface
+// takes from the screen of the GUI application when it is made: made
+// before it (as by the first render of a process), the text came out larger.
+TEST_F(RenderTest, SurfacesHaveTheScreensResolution) {
+  const QImage image = Render({});
+  const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+  EXPECT_EQ(image.dotsPerMeterX(), qRound(dpi * 100 / 2.54));
 }
 
 TEST_F(RenderTest, ViewOptionsChangeWhatIsDrawn) {
