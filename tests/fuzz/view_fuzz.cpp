@@ -29,6 +29,7 @@
 #include "shell/logic/memory_form.h"
 #include "shell/logic/program_state.h"
 #include "shell/logic/replay_form.h"
+#include "shell/logic/zoom_range.h"
 
 namespace vhr::fuzz {
 namespace {
@@ -282,7 +283,7 @@ MapChoice ChooseMap(FuzzedDataProvider& in) {
 
 // The zoom stays finite and inside the buttons' bounds whatever is clicked.
 void CheckZoom(const ViewState& view) {
-  if (!(view.Zoom >= 1e-6f && view.Zoom <= 1e6f)) std::abort();
+  if (!ZoomInRange(view.Zoom)) std::abort();
 }
 
 void Run(Window& w, const std::vector<Action>& actions) {

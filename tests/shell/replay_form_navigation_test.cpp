@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form_harness.h"
+#include "shell/logic/zoom_range.h"
 
 namespace vhr::test {
 namespace {
@@ -79,7 +80,10 @@ TEST_F(NavigationTest, AZoomStepLeavingTheBoundsDoesNothingAtAll) {
     float zoom;
     bool in;
   };
-  for (const Case& c : {Case{9.5e5f, true}, Case{1.05e-6f, false}}) {
+  // One step from each of these would leave the range.
+  const float nearTop = static_cast<float>(kMaxZoom / 1.05L);
+  const float nearBottom = static_cast<float>(kMinZoom * 1.05L);
+  for (const Case& c : {Case{nearTop, true}, Case{nearBottom, false}}) {
     SCOPED_TRACE(c.zoom);
     state.view.Zoom = c.zoom;
     state.view.OriginX = 123;
@@ -99,12 +103,13 @@ TEST_F(NavigationTest, EndlessZoomingStaysFiniteAndSaturatesTheOrigin) {
   state.view.OriginX = kIntMax;
   state.view.OriginY = kIntMin;
   for (int i = 0; i < 1000; ++i) form.SpeedButtonZoomInClick();
-  EXPECT_LE(state.view.Zoom, 1e6f);
-  EXPECT_GT(state.view.Zoom, 1e6f / 1.1f);
+  EXPECT_LE(state.view.Zoom, kMaxZoom);
+  EXPECT_GT(state.view.Zoom, kMaxZoom / 1.1L);
   EXPECT_EQ(state.view.OriginX, kIntMax);
   EXPECT_EQ(state.view.OriginY, kIntMin);
   for (int i = 0; i < 1000; ++i) form.SpeedButtonZoomOutClick();
-  EXPECT_GE(state.view.Zoom, 1e-6f);
+  EXPECT_GE(state.view.Zoom, kMinZoom);
+  EXPECT_LT(state.view.Zoom, kMinZoom * 1.1L);
   EXPECT_TRUE(std::isfinite(state.view.Zoom));
 }
 

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "shell/logic/zoom_range.h"
 #include "viewer/redraw_probe.h"
 #include "viewer/viewer_rig.h"
 
@@ -133,10 +134,10 @@ class NavigationTest : public QObject {
     QTest::addColumn<QString>("towards");
     QTest::addColumn<QString>("back");
     QTest::addColumn<double>("factor");
-    QTest::newRow("in, up to 1e6")
+    QTest::newRow("in, up to the top")
         << QStringLiteral("SpeedButtonZoomIn") << QStringLiteral("SpeedButtonZoomOut")
         << static_cast<double>(kZoomIn);
-    QTest::newRow("out, down to 1e-6")
+    QTest::newRow("out, down to the bottom")
         << QStringLiteral("SpeedButtonZoomOut") << QStringLiteral("SpeedButtonZoomIn")
         << static_cast<double>(kZoomOut);
   }
@@ -158,10 +159,10 @@ class NavigationTest : public QObject {
     QVERIFY2(presses < 400, "the zoom never stopped");
     const long double zoom = rig_->state.view.Zoom;
     QVERIFY(std::isfinite(rig_->state.view.Zoom));
-    QVERIFY(zoom >= 1e-6L && zoom <= 1e6L);
+    QVERIFY(ZoomInRange(zoom));
     // It stopped at the last step that stays inside, not earlier.
     const long double next = zoom * static_cast<long double>(factor);
-    QVERIFY(next < 1e-6L || next > 1e6L);
+    QVERIFY(!ZoomInRange(next));
 
     probe_->Arm();
     QTest::mouseClick(button, Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "platform/convert.h"
 #include "platform/truncate.h"
 #include "shell/logic/replay_form.h"
+#include "shell/logic/zoom_range.h"
 
 namespace vhr {
 namespace {
@@ -16,14 +17,6 @@ constexpr char kEnter = 13;
 // very double in extended precision, not by 11/10.
 constexpr long double kZoomInFactor = 1.1;
 constexpr long double kZoomOutFactor = 1.0L / kZoomInFactor;
-// Keeps Zoom finite and positive however often a button is pressed.
-constexpr long double kMinZoom = 1e-6L;
-constexpr long double kMaxZoom = 1e6L;
-
-bool ZoomInBounds(long double zoom) {
-  return zoom >= kMinZoom && zoom <= kMaxZoom;
-}
-
 // The origin moved so that the point at the centre of a control of the given
 // size stays there when the zoom goes from z0 to z1.
 int32_t Recentre(int32_t origin, int size, float z0, float z1) {
@@ -57,9 +50,9 @@ void ReplayForm::ZoomBy(long double factor) {
   const float z0 = view.Zoom;
   const long double product = z0 * factor;
   // Checked before narrowing: a value beyond float's range has no float.
-  if (!ZoomInBounds(product)) return;
+  if (!ZoomInRange(product)) return;
   const auto z1 = static_cast<float>(product);
-  if (!ZoomInBounds(z1)) return;
+  if (!ZoomInRange(z1)) return;
   ButtonClearClick();
   view.Zoom = z1;
   view.OriginX = Recentre(view.OriginX, c_.Image1.Width(), z0, z1);
