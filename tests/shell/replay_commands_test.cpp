@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,7 +32,7 @@ class CommandsTest : public FormTest {
   }
 
   ManualClock clock;
-  ReplayCommands commands{form, mem.Controls(), services, state, clock};
+  ReplayCommands commands{form, mem.Controls(), state, clock};
 
  private:
   std::unique_ptr<TempLog> log_;
@@ -159,7 +158,7 @@ TEST_F(CommandsTest, EachNotchOfTheWheelRunsAZoomHandlerOnce) {
       {{40, 40, 40, -120}, 0, 2},
   };
   for (const Case& c : cases) {
-    ReplayCommands fresh{form, mem.Controls(), services, state, clock};
+    ReplayCommands fresh{form, mem.Controls(), state, clock};
     state.view.Zoom = 0.03f;
     ForgetHistory();
     for (int turn : c.turns) fresh.WheelTurned(turn);
@@ -194,36 +193,6 @@ TEST_F(CommandsTest, OpeningStopsPlay) {
   TempLog other(SampleLines("1", 0, "0", "0", "0"));
   commands.OpenLog(other.Path());
   EXPECT_FALSE(commands.Player().Playing());
-  commands.PlayPause();
-  services.openDialogAnswer.reset();
-  commands.File1Click();
-  EXPECT_FALSE(commands.Player().Playing());
-}
-
-TEST_F(CommandsTest, ADropOpensOneFileAndRefusesAnythingElse) {
-  TempLog log(kEventsBetweenSamples);
-  const std::string folder = std::filesystem::path(log.Path()).parent_path().string();
-  struct Case {
-    std::vector<std::string> paths;
-    std::string message;
-  };
-  const std::vector<Case> refused = {
-      {{log.Path(), log.Path()}, "Drop one log file at a time; nothing was opened."},
-      {{}, "Drop one log file at a time; nothing was opened."},
-      {{""}, "Only a file on this computer can be opened; nothing was opened."},
-      {{folder}, "\"" + folder + "\" is a folder; drop one log file to open it."},
-  };
-  for (const Case& c : refused) {
-    services.messages.clear();
-    commands.OpenDropped(c.paths);
-    EXPECT_EQ(services.messages, (Items{c.message}));
-    EXPECT_EQ(mem.ListBox1.Count(), 0);
-  }
-  services.messages.clear();
-  commands.OpenDropped({log.Path()});
-  EXPECT_TRUE(services.messages.empty());
-  EXPECT_EQ(state.replay.EventList.Count(), 5u);
-  EXPECT_EQ(services.openDialogs, 0);
 }
 
 }  // namespace

@@ -215,14 +215,16 @@ class StartupTest : public QObject {
     QCOMPARE(log->model()->rowCount(), 0);
   }
 
-  void menuHasOpenOnTheBarAndAboutUnderHelp() {
+  void menuHasOpenOnTheBarThenReplayThenAboutUnderHelp() {
     const QList<QAction*> bar = rig_->window->menuBar()->actions();
-    QCOMPARE(bar.size(), 2);
+    QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[0]->text(), QStringLiteral("&Open"));
     QCOMPARE(bar[0]->objectName(), QStringLiteral("File1"));
     QVERIFY(bar[0]->menu() == nullptr);
-    QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
-    QMenu* help = bar[1]->menu();
+    QCOMPARE(bar[1]->text(), QStringLiteral("&Replay"));
+    QVERIFY(bar[1]->menu());
+    QCOMPARE(bar[2]->text(), QStringLiteral("&Help"));
+    QMenu* help = bar[2]->menu();
     QVERIFY(help);
     QCOMPARE(help->actions().size(), 1);
     QCOMPARE(help->actions()[0]->text(), QStringLiteral("&About"));

@@ -10,8 +10,9 @@
 
 namespace vhr::test {
 
-std::optional<QString> ScriptedDialogs::OpenLogFile(QWidget* /*parent*/) {
+std::optional<QString> ScriptedDialogs::OpenLogFile(QWidget* /*parent*/, const QString& folder) {
   ++openDialogs;
+  openFolders << folder;
   return openAnswer;
 }
 
@@ -35,7 +36,8 @@ ViewerRig::ViewerRig() {
   }
   auto scripted = std::make_unique<ScriptedDialogs>();
   dialogs = scripted.get();
-  window = std::make_unique<TForm1>(state, std::move(scripted), MapDir().toStdString());
+  window = std::make_unique<TForm1>(state, std::move(scripted), MapDir().toStdString(),
+                                    LoadPump::Timing{}, &clock);
 }
 
 void ViewerRig::Show() {

@@ -1,6 +1,6 @@
 // The real main window with stand-ins for its dialogs and message boxes,
-// a private directory for maps and logs, and the means to find its widgets
-// by name.
+// a playback clock the test moves, a private directory for maps and logs,
+// and the means to find its widgets by name.
 #pragma once
 
 #include <QColor>
@@ -15,12 +15,13 @@
 #include "shell/logic/program_state.h"
 #include "shell/qt/Unit1.h"
 #include "shell/qt/window_dialogs.h"
+#include "support/manual_clock.h"
 
 namespace vhr::test {
 
 class ScriptedDialogs : public WindowDialogs {
  public:
-  std::optional<QString> OpenLogFile(QWidget* parent) override;
+  std::optional<QString> OpenLogFile(QWidget* parent, const QString& folder) override;
   std::optional<QColor> PickColour(QWidget* parent, const QColor& initial) override;
   void Inform(QWidget* parent, const QString& text) override;
   void ReportError(QWidget* parent, const QString& text) override;
@@ -28,6 +29,7 @@ class ScriptedDialogs : public WindowDialogs {
   std::optional<QString> openAnswer;   // nullopt: the user cancels
   std::optional<QColor> colourAnswer;  // nullopt: the user cancels
   int openDialogs = 0;
+  QStringList openFolders;  // where each open dialog started
   std::vector<QColor> colourPresets;
   QStringList messages;  // ShowMessage
   QStringList errors;    // failures that ended a handler
@@ -63,6 +65,7 @@ class ViewerRig {
 
   QTemporaryDir dir_;
   ProgramState state;
+  ManualClock clock;
   ScriptedDialogs* dialogs = nullptr;  // owned by the window
   std::unique_ptr<TForm1> window;
 };

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "shell/logic/dropped_files.h"
 #include "shell/logic/event_seek.h"
 #include "shell/logic/zoom_to_fit.h"
 
@@ -13,13 +12,9 @@ constexpr int kWheelNotch = 120;  // eighths of a degree
 
 }  // namespace
 
-ReplayCommands::ReplayCommands(ReplayForm& form, FormControls& controls, FormServices& services,
-                               ProgramState& state, const PlaybackClock& clock)
-    : form_(form),
-      c_(controls),
-      services_(services),
-      state_(state),
-      playback_(controls.TrackBar1, clock) {}
+ReplayCommands::ReplayCommands(ReplayForm& form, FormControls& controls, ProgramState& state,
+                               const PlaybackClock& clock)
+    : form_(form), c_(controls), state_(state), playback_(controls.TrackBar1, clock) {}
 
 void ReplayCommands::StepForward() {
   c_.TrackBar1.SetPosition(c_.TrackBar1.Position() + 1);
@@ -67,23 +62,9 @@ void ReplayCommands::SeekToEventLine(int lineIndex) {
   if (time) c_.TrackBar1.SetPosition(*time);
 }
 
-void ReplayCommands::File1Click() {
-  playback_.Pause();
-  form_.File1Click();
-}
-
 bool ReplayCommands::OpenLog(const std::string& path) {
   playback_.Pause();
   return form_.OpenLog(path);
-}
-
-void ReplayCommands::OpenDropped(const std::vector<std::string>& paths) {
-  const DropChoice choice = ChooseDroppedLog(paths);
-  if (!choice.refusal.empty()) {
-    services_.ShowMessage(choice.refusal);
-    return;
-  }
-  OpenLog(choice.log);
 }
 
 }  // namespace vhr

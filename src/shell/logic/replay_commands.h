@@ -6,10 +6,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "shell/logic/form_controls.h"
-#include "shell/logic/form_services.h"
 #include "shell/logic/playback.h"
 #include "shell/logic/program_state.h"
 #include "shell/logic/replay_form.h"
@@ -18,8 +16,8 @@ namespace vhr {
 
 class ReplayCommands {
  public:
-  ReplayCommands(ReplayForm& form, FormControls& controls, FormServices& services,
-                 ProgramState& state, const PlaybackClock& clock);
+  ReplayCommands(ReplayForm& form, FormControls& controls, ProgramState& state,
+                 const PlaybackClock& clock);
 
   Playback& Player() { return playback_; }
 
@@ -41,17 +39,13 @@ class ReplayCommands {
   // A double-click on the event log's line at lineIndex.
   void SeekToEventLine(int lineIndex);
 
-  // The Open command with its dialog, and without it (a log named on the
-  // command line or dropped). Playing stops first.
-  void File1Click();
+  // The Open command without its dialog (a log named on the command line
+  // or dropped). Playing stops first; the dialog stops it on its own.
   bool OpenLog(const std::string& path);
-  // paths: the dropped items as local paths, empty for one that is not.
-  void OpenDropped(const std::vector<std::string>& paths);
 
  private:
   ReplayForm& form_;
   FormControls& c_;
-  FormServices& services_;
   ProgramState& state_;
   Playback playback_;
   int wheelRest_ = 0;  // of a turn smaller than a notch

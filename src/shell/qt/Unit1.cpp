@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "shell/qt/AboutUnit.h"
+#include "shell/qt/fitting_caption.h"
 #include "shell/qt/glyphs.h"
+#include "shell/qt/pausing_dialogs.h"
 #include "shell/qt/qt_controls.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/window_font.h"
@@ -33,8 +35,10 @@ std::string ExecutableDir() {
 }  // namespace
 
 TForm1::TForm1(ProgramState& state, std::unique_ptr<WindowDialogs> dialogs, std::string exeDir,
-               LoadPump::Timing pumpTiming)
-    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<WindowDialogs>()),
+               LoadPump::Timing pumpTiming, const PlaybackClock* clock)
+    : dialogs_(std::make_unique<PausingDialogs>(
+          dialogs ? std::move(dialogs) : std::make_unique<WindowDialogs>(),
+          [this] { PauseForModal(); })),
       outerSize_({design::kOuterBounds.width, design::kOuterBounds.height}) {
   BuildWindow();
   controls_ = std::make_unique<WindowControls>(*this, *image1_);
@@ -49,6 +53,10 @@ TForm1::TForm1(ProgramState& state, std::unique_ptr<WindowDialogs> dialogs, std:
   PlaceImage();
   WireControls();
   WireKeys();
+  watching_ = std::make_unique<ReplayWatching>(
+      ReplayWatching::Window{*this, *trackBar1_, *image1_, *services_, *pump_,
+                             [this](const std::function<void()>& handler) { Run(handler); }},
+      *form_, controls_->Controls(), state, clock != nullptr ? *clock : steadyClock_);
 }
 
 TForm1::~TForm1() = default;
@@ -60,6 +68,7 @@ void TForm1::BuildWindow() {
   auto* client = new QWidget(this);
   setCentralWidget(client);
   sidePanel_ = BuildSidePanel(client);
+  FitReadoutCaptions(*this);
   trackBar1_ = static_cast<QSlider*>(BuildDesignedControl(client, design::kTrackBar1));
   image1_ = new ReplayImage(client);
   image1_->setObjectName(QStringLiteral("Image1"));
@@ -134,6 +143,10 @@ void TForm1::WireKeys() {
   }
 }
 
+void TForm1::PauseForModal() {
+  if (watching_) watching_->Pause();
+}
+
 void TForm1::Run(const std::function<void()>& handler) {
   try {
     handler();
@@ -146,7 +159,9 @@ void TForm1::Run(const std::function<void()>& handler) {
 }
 
 void TForm1::About1Click() {
-  if (AboutBox) AboutBox->exec();
+  if (AboutBox == nullptr) return;
+  PauseForModal();
+  AboutBox->exec();
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -9,10 +9,12 @@
 #include <string>
 
 #include "shell/logic/outer_size_fit.h"
+#include "shell/logic/playback.h"
 #include "shell/logic/program_state.h"
 #include "shell/logic/replay_form.h"
 #include "shell/qt/load_pump.h"
 #include "shell/qt/replay_image.h"
+#include "shell/qt/replay_watching.h"
 #include "shell/qt/side_panel.h"
 #include "shell/qt/window_controls.h"
 #include "shell/qt/window_dialogs.h"
@@ -27,12 +29,17 @@ class TForm1 : public QMainWindow {
  public:
   // dialogs: null for the real Qt dialogs. exeDir: the directory the maps
   // are read from, with a trailing separator; empty for the executable's.
+  // clock: what playback measures time by; null for the steady clock.
   explicit TForm1(ProgramState& state, std::unique_ptr<WindowDialogs> dialogs = nullptr,
-                  std::string exeDir = {}, LoadPump::Timing pumpTiming = {});
+                  std::string exeDir = {}, LoadPump::Timing pumpTiming = {},
+                  const PlaybackClock* clock = nullptr);
   ~TForm1() override;
 
   const std::string& ExeDir() const { return form_->ExeDir(); }
   const QImage& ReplayPicture() const { return image1_->Picture(); }
+
+  // The Open command without its dialog: a log named on the command line.
+  void OpenLogFile(const QString& path) { watching_->OpenLogFile(path); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -50,6 +57,7 @@ class TForm1 : public QMainWindow {
   // Runs one handler the way the platform's message loop did: what it
   // throws ends it and is shown, and the program carries on.
   void Run(const std::function<void()>& handler);
+  void PauseForModal();
   void About1Click();
 
   std::unique_ptr<WindowDialogs> dialogs_;
@@ -62,6 +70,8 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<LoadPump> pump_;
   std::unique_ptr<WindowServices> services_;
   std::unique_ptr<ReplayForm> form_;
+  SteadyClock steadyClock_;
+  std::unique_ptr<ReplayWatching> watching_;
 };
 
 // The one main window, set at start-up.

@@ -1,12 +1,17 @@
 // The viewer's entry point: the program-wide state, the main window and
-// the hidden About box, then the message loop until the window closes.
+// the hidden About box, then the message loop until the window closes. A
+// log named on the command line is opened once the loop runs.
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "shell/logic/program_state.h"
 #include "shell/qt/AboutUnit.h"
 #include "shell/qt/Unit1.h"
+#include "shell/qt/command_line.h"
 #include "shell/qt/glyphs.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/window_dialogs.h"
@@ -31,13 +36,27 @@ class FormPointer {
   Form*& pointer_;
 };
 
-void RunViewer(vhr::ProgramState& state) {
+void RunViewer(vhr::ProgramState& state, const std::optional<QString>& log) {
   vhr::TForm1 form1(state);
   const FormPointer<vhr::TForm1> form1Pointer(vhr::Form1, form1);
   vhr::TAboutBox aboutBox;
   const FormPointer<vhr::TAboutBox> aboutBoxPointer(vhr::AboutBox, aboutBox);
   form1.show();
+  if (log) QTimer::singleShot(0, &form1, [&form1, &log] { form1.OpenLogFile(*log); });
   QApplication::exec();
+}
+
+// Prints usage or a usage error; the exit status, or nothing to carry on.
+std::optional<int> AnswerUsage(const vhr::ViewerArguments& arguments) {
+  if (!arguments.error.isEmpty()) {
+    std::fprintf(stderr, "%s\n\n%s", qPrintable(arguments.error), qPrintable(arguments.usage));
+    return 2;
+  }
+  if (arguments.help) {
+    std::fputs(qPrintable(arguments.usage), stdout);
+    return 0;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -46,10 +65,12 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vhreplay"));
   QApplication::setWindowIcon(vhr::ProgramIcon());
+  const vhr::ViewerArguments arguments = vhr::ReadViewerArguments(QApplication::arguments());
+  if (const std::optional<int> status = AnswerUsage(arguments)) return *status;
   // Declared before the forms, so it outlives them.
   vhr::ProgramState state;
   try {
-    RunViewer(state);
+    RunViewer(state, arguments.log);
   } catch (const std::exception& failure) {
     ShowStartupFailure(vhr::MessageToQString(failure.what()));
   } catch (...) {

@@ -9,10 +9,9 @@ QString MessageBoxTitle() {
   return QStringLiteral("VH Replay");
 }
 
-std::optional<QString> WindowDialogs::OpenLogFile(QWidget* parent) {
-  // An empty directory opens the dialog in the current one.
+std::optional<QString> WindowDialogs::OpenLogFile(QWidget* parent, const QString& folder) {
   const QString chosen = QFileDialog::getOpenFileName(
-      parent, QString(), QString(), QStringLiteral("Vorhelm Error.log Files (*.log)"));
+      parent, QString(), folder, QStringLiteral("Vorhelm Error.log Files (*.log)"));
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }

@@ -17,8 +17,9 @@ class WindowDialogs {
  public:
   virtual ~WindowDialogs() = default;
 
-  // The open dialog with its one filter; nullopt when cancelled.
-  virtual std::optional<QString> OpenLogFile(QWidget* parent);
+  // The open dialog with its one filter, showing folder first (the current
+  // folder when empty); nullopt when cancelled.
+  virtual std::optional<QString> OpenLogFile(QWidget* parent, const QString& folder);
   // The colour dialog preset to initial; nullopt when cancelled.
   virtual std::optional<QColor> PickColour(QWidget* parent, const QColor& initial);
   // A plain message, as ShowMessage gives it.

@@ -4,8 +4,9 @@
 
 namespace vhr {
 
-// Tahoma at 11 pixels, or the desktop's sans-serif at the same height
-// where Tahoma is not installed.
+// Tahoma at 11 pixels, the font the window was laid out for: the installed
+// one, else the files of Debian's fonts-wine, else the desktop's sans-serif
+// at the same height.
 QFont WindowFont();
 
 }  // namespace vhr

@@ -1,6 +1,7 @@
 #include "shell/qt/window_services.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/qt/qt_bitmap.h"
 #include "shell/qt/qt_text.h"
@@ -19,8 +20,9 @@ Color FromQColor(const QColor& colour) {
 }
 
 bool WindowServices::ExecuteOpenDialog(std::string& fileName) {
-  const std::optional<QString> chosen = dialogs_.OpenLogFile(&window_);
+  const std::optional<QString> chosen = dialogs_.OpenLogFile(&window_, logFolder_);
   if (!chosen) return false;
+  RememberLogFolder(*chosen);
   // Paths travel as the bytes the file system holds.
   fileName = QFile::encodeName(*chosen).toStdString();
   return true;
@@ -35,6 +37,10 @@ bool WindowServices::ExecuteColorDialog(Color& colour) {
 
 void WindowServices::ShowMessage(const std::string& text) {
   dialogs_.Inform(&window_, MessageToQString(text));
+}
+
+void WindowServices::RememberLogFolder(const QString& logPath) {
+  logFolder_ = QFileInfo(logPath).absolutePath();
 }
 
 void WindowServices::SetFormEnabled(bool enabled) {

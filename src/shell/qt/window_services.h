@@ -26,10 +26,15 @@ class WindowServices : public FormServices {
   void ProcessMessages(const LoadProgress& progress) override { pump_.Pump(progress); }
   std::shared_ptr<const Bitmap> LoadBitmap(const std::string& path, std::string& error) override;
 
+  // The open dialog starts in the folder of the log opened last in this
+  // run, chosen in the dialog or not; nothing is kept between runs.
+  void RememberLogFolder(const QString& logPath);
+
  private:
   QWidget& window_;
   WindowDialogs& dialogs_;
   LoadPump& pump_;
+  QString logFolder_;
 };
 
 }  // namespace vhr
