@@ -1,0 +1,150 @@
+// Opening a log without the Open dialog: named on the command line or
+// dropped on the window; and where the dialog starts.
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSlider>
+#include <QTest>
+#include <QUrl>
+
+#include "shell/qt/command_line.h"
+#include "viewer/viewer_rig.h"
+
+namespace vhr::test {
+namespace {
+
+const char* const kLog =
+    "time:10.5\nP1X:5\nP1Y:0\nP1Z:5\n"
+    "Setting up message: Ann has joined the game\n"
+    "time:20.5\nP1X:6\nP1Y:0\nP1Z:6\n";
+
+const QStringList kLoaded = {"Open File", "#   1 (10.5secs)  Ann has joined the game",
+                             "Entries:", "2", "Closing"};
+
+// Drags files over the window and drops them, as a file manager does.
+bool Drop(QWidget& window, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  const QPoint at(window.width() / 2, window.height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &drop);
+  // The open runs once the drop is over.
+  QCoreApplication::processEvents();
+  return drop.isAccepted();
+}
+
+}  // namespace
+
+class OpenAnywhereTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    rig_ = std::make_unique<ViewerRig>();
+    rig_->Show();
+  }
+  void cleanup() { rig_.reset(); }
+
+  void theCommandLineNamesOneLogAtMost_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<QString>("error");
+    const QString none;
+    QTest::newRow("nothing") << QStringList{"vhreplay"} << none << false << none;
+    QTest::newRow("a log") << QStringList{"vhreplay", "Error.log"} << "Error.log" << false << none;
+    QTest::newRow("a log named like an option")
+        << QStringList{"vhreplay", "--", "-x.log"} << "-x.log" << false << none;
+    QTest::newRow("help") << QStringList{"vhreplay", "--help"} << none << true << none;
+    QTest::newRow("two logs") << QStringList{"vhreplay", "a.log", "b.log"} << none << false
+                              << "One log at most can be opened at start-up.";
+    QTest::newRow("an unknown option")
+        << QStringList{"vhreplay", "--play"} << none << false << "Unknown option 'play'.";
+  }
+  void theCommandLineNamesOneLogAtMost() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, log);
+    QFETCH(bool, help);
+    QFETCH(QString, error);
+    const ViewerArguments read = ReadViewerArguments(arguments);
+    QCOMPARE(read.log.value_or(QString()), log);
+    QCOMPARE(read.help, help);
+    QCOMPARE(read.error, error);
+    QVERIFY(read.usage.contains(QStringLiteral("[LOG]")));
+  }
+
+  void aLogNamedOnTheCommandLineOpensWithoutTheDialog() {
+    const QString path = rig_->WriteLog("match.log", kLog);
+    rig_->window->OpenLogFile(*ReadViewerArguments({"vhreplay", path}).log);
+    QCOMPARE(rig_->EventLog(), kLoaded);
+    QCOMPARE(rig_->dialogs->openDialogs, 0);
+    QCOMPARE(rig_->Find<QSlider>("TrackBar1")->maximum(), 20);
+    QCOMPARE(rig_->state.view.TimePos, 10);
+    QVERIFY(rig_->dialogs->messages.isEmpty());
+  }
+
+  void aLogThatCannotBeOpenedIsReportedAsAfterTheDialog() {
+    const QString missing = rig_->dir_.filePath(QStringLiteral("no such.log"));
+    rig_->window->OpenLogFile(missing);
+    QCOMPARE(rig_->EventLog(), QStringList({"Open File", "Error Opening File"}));
+    QCOMPARE(rig_->dialogs->messages.size(), 1);
+    QVERIFY(rig_->dialogs->messages[0].contains(missing));
+  }
+
+  void aDroppedFileOpens() {
+    const QString path = rig_->WriteLog("dropped.log", kLog);
+    QVERIFY(Drop(*rig_->window, {QUrl::fromLocalFile(path)}));
+    QCOMPARE(rig_->EventLog(), kLoaded);
+    QCOMPARE(rig_->dialogs->openDialogs, 0);
+    QVERIFY(rig_->dialogs->messages.isEmpty());
+  }
+
+  void severalFilesOrAFolderDroppedOpenNothingAndSayWhy_data() {
+    QTest::addColumn<bool>("twoFiles");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two files") << true
+                               << QStringLiteral(
+                                      "Drop one log file at a time; nothing was opened.");
+    QTest::newRow("a folder") << false
+                              << QStringLiteral("is a folder; drop one log file to open it.");
+  }
+  void severalFilesOrAFolderDroppedOpenNothingAndSayWhy() {
+    QFETCH(bool, twoFiles);
+    QFETCH(QString, message);
+    const QString path = rig_->WriteLog("dropped.log", kLog);
+    const QList<QUrl> urls = twoFiles
+                                 ? QList<QUrl>{QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}
+                                 : QList<QUrl>{QUrl::fromLocalFile(rig_->dir_.path())};
+    QVERIFY(Drop(*rig_->window, urls));
+    QCOMPARE(rig_->dialogs->messages.size(), 1);
+    QVERIFY2(rig_->dialogs->messages[0].endsWith(message), qPrintable(rig_->dialogs->messages[0]));
+    QVERIFY(rig_->EventLog().isEmpty());
+    QCOMPARE(rig_->state.replay.EventList.Count(), size_t{0});
+  }
+
+  void theOpenDialogStartsInTheFolderOfTheLastLogOpened() {
+    QDir dir(rig_->dir_.path());
+    for (const char* folder : {"a", "b", "c"}) QVERIFY(dir.mkpath(QString::fromLatin1(folder)));
+    // Nothing opened yet: the current folder.
+    rig_->Open(rig_->WriteLog("a/one.log", kLog));
+    rig_->Open(rig_->WriteLog("a/two.log", kLog));
+    rig_->window->OpenLogFile(rig_->WriteLog("b/three.log", kLog));
+    rig_->Open(rig_->WriteLog("a/four.log", kLog));
+    QVERIFY(Drop(*rig_->window, {QUrl::fromLocalFile(rig_->WriteLog("c/five.log", kLog))}));
+    rig_->dialogs->openAnswer.reset();
+    rig_->TriggerAction("File1");
+    QCOMPARE(rig_->dialogs->openFolders,
+             QStringList({QString(), dir.filePath("a"), dir.filePath("b"), dir.filePath("c")}));
+  }
+
+ private:
+  std::unique_ptr<ViewerRig> rig_;
+};
+
+}  // namespace vhr::test
+
+QTEST_MAIN(vhr::test::OpenAnywhereTest)
+#include "open_anywhere_test.moc"
