@@ -13,14 +13,20 @@
 #include <QToolTip>
 
 #include "shell/qt/AboutUnit.h"
+#include "shell/qt/fitting_caption.h"
+#include "shell/qt/side_panel.h"
 #include "shell/qt/window_font.h"
 #include "viewer/viewer_rig.h"
 
 namespace vhr::test {
 namespace {
 
-// Written by the handlers, so their length is not the layout's.
-const QStringList kReadouts = {"Label3", "Label4", "Label5", "Label10", "Label16", "LabelZoom"};
+bool IsReadout(const QLabel& label) {
+  for (const design::Control* readout : kReadouts) {
+    if (label.objectName() == DesignText(readout->name)) return true;
+  }
+  return false;
+}
 
 // The room a child has inside its parent, right of its own left edge.
 int Room(const QWidget& child) {
@@ -31,7 +37,7 @@ int Room(const QWidget& child) {
 QStringList CutCaptions(const QWidget& form) {
   QStringList cut;
   for (const QLabel* label : form.findChildren<QLabel*>()) {
-    if (kReadouts.contains(label->objectName()) || label->text().isEmpty()) continue;
+    if (IsReadout(*label) || label->text().isEmpty()) continue;
     const int width = label->fontMetrics().horizontalAdvance(label->text());
     if (width > label->width() || width > Room(*label)) cut << label->objectName();
   }

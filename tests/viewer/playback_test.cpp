@@ -11,7 +11,9 @@
 #include <QSlider>
 #include <QTest>
 
+#include "shell/logic/window_design.h"
 #include "shell/qt/replay_image.h"
+#include "shell/qt/side_panel.h"
 #include "viewer/viewer_rig.h"
 
 namespace vhr::test {
@@ -26,7 +28,14 @@ QString SteadyMatch() {
   return log;
 }
 
-const QStringList kEditBoxes = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"};
+// Every edit box of the window's design.
+QStringList EditBoxes() {
+  QStringList names;
+  for (const design::Control& control : design::AllControls()) {
+    if (control.kind == design::Kind::kEdit) names << DesignText(control.name);
+  }
+  return names;
+}
 
 // Long enough for several of the window's ticks.
 constexpr int kTicksMs = 100;
@@ -170,7 +179,9 @@ class PlaybackTest : public QObject {
 
   void keysTypedIntoAnEditBoxGoIntoTheBox() {
     const QString typed = QStringLiteral(" 0123456789-.,[]+=Ff");
-    for (const QString& name : kEditBoxes) {
+    const QStringList boxes = EditBoxes();
+    QCOMPARE(boxes.size(), 7);
+    for (const QString& name : boxes) {
       auto* edit = rig_->Find<QLineEdit>(qPrintable(name));
       edit->setFocus();
       edit->clear();

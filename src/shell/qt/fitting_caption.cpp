@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <QToolTip>
 
-#include "shell/logic/window_design.h"
 #include "shell/qt/side_panel.h"
 
 namespace vhr {
@@ -16,9 +15,7 @@ void CaptionFitter::Install(QLabel& label) {
 }
 
 void FitReadoutCaptions(const QWidget& window) {
-  for (const design::Control* readout :
-       {&design::kLabel3, &design::kLabel4, &design::kLabel5, &design::kLabel10, &design::kLabel16,
-        &design::kLabelZoom}) {
+  for (const design::Control* readout : kReadouts) {
     CaptionFitter::Install(DesignedWidget<QLabel>(window, *readout));
   }
 }

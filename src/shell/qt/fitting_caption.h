@@ -6,6 +6,9 @@
 
 #include <QLabel>
 #include <QObject>
+#include <array>
+
+#include "shell/logic/window_design.h"
 
 namespace vhr {
 
@@ -27,7 +30,12 @@ class CaptionFitter : public QObject {
   QLabel& label_;
 };
 
-// The window's read-outs, whose captions the handlers write.
+// The window's read-outs: their captions are the handlers', not the
+// layout's, and may be longer than the room the panel leaves them.
+inline constexpr std::array<const design::Control*, 6> kReadouts = {
+    &design::kLabel3,  &design::kLabel4,  &design::kLabel5,
+    &design::kLabel10, &design::kLabel16, &design::kLabelZoom};
+
 void FitReadoutCaptions(const QWidget& window);
 
 }  // namespace vhr
