@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -61,7 +63,11 @@ ByteClasses ClassifySixteen(const char* p) {
 }  // namespace
 
 LineReader::LineReader(std::string_view bytes)
-    : begin_(bytes.data()), cur_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+    : begin_(bytes.data()),
+      cur_(bytes.data()),
+      end_(bytes.data() + bytes.size()),
+      windowBegin_(bytes.data()),
+      windowEnd_(bytes.data()) {}
 
 LineReader::LineReader(ByteSource& source)
     : source_(&source), block_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {
@@ -75,6 +81,7 @@ bool LineReader::Refill() {
   const size_t n = source_->Read(block_.get(), kBlockSize);
   begin_ = cur_ = block_.get();
   end_ = begin_ + n;
+  windowBegin_ = windowEnd_ = begin_;  // the old block's classes are stale
   return n != 0;
 }
 
@@ -105,27 +112,63 @@ std::string_view LineReader::ReadRunAcrossBlocks(const char* start, size_t maxLe
   return carry_;
 }
 
-// The common case in one go, on local copies of the positions: the bytes
-// between two lines, then a line that ends inside the block. A line never
-// starts with a byte that lies between lines, so it is not empty.
+#if defined(__SSE2__)
+constexpr ptrdiff_t kWindowBytes = 64;
+
+void LineReader::ClassifyWindow(const char* p) {
+  uint64_t lineEnds = 0;
+  uint64_t betweenLines = 0;
+  for (int i = 0; i < 4; ++i) {
+    const ByteClasses classes = ClassifySixteen(p + 16 * i);
+    lineEnds |= uint64_t{classes.lineEnds} << (16 * i);
+    betweenLines |= uint64_t{classes.betweenLines} << (16 * i);
+  }
+  windowBegin_ = p;
+  windowEnd_ = p + kWindowBytes;
+  windowLineEnds_ = lineEnds;
+  windowBetweenLines_ = betweenLines;
+}
+
+// A line of fewer than 64 characters, as nearly all are: a few bit
+// operations on the classes found for the whole window, which is moved on
+// to the line's start when the line runs past it.
+bool LineReader::NextLineInWindow(std::string_view& line) {
+  if (cur_ >= windowEnd_) {
+    if (end_ - cur_ < kWindowBytes) return false;
+    ClassifyWindow(cur_);
+  }
+  const auto offset = static_cast<unsigned>(cur_ - windowBegin_);
+  const uint64_t starts = ~windowBetweenLines_ >> offset;
+  if (starts == 0) {
+    cur_ = windowEnd_;  // nothing but bytes between lines up to there
+    return false;
+  }
+  unsigned start = offset + static_cast<unsigned>(std::countr_zero(starts));
+  uint64_t ends = windowLineEnds_ >> start;
+  if (ends == 0) {
+    const char* lineStart = windowBegin_ + start;
+    if (end_ - lineStart < kWindowBytes) return false;
+    ClassifyWindow(lineStart);
+    start = 0;
+    ends = windowLineEnds_;
+    if (ends == 0) return false;  // a long line
+  }
+  const unsigned stop = start + static_cast<unsigned>(std::countr_zero(ends));
+  line = {windowBegin_ + start, stop - start};  // shorter than any cut
+  cur_ = windowBegin_ + stop;
+  return true;
+}
+#endif
+
+// The common case in one go: the bytes between two lines, then a line that
+// ends inside the block. A line never starts with a byte that lies between
+// lines, so it is not empty.
 bool LineReader::NextLineInBlock(std::string_view& line) {
+#if defined(__SSE2__)
+  if (NextLineInWindow(line)) return true;
+#endif
   const char* p = cur_;
   const char* const end = end_;
-#if defined(__SSE2__)
-  // Most lines and what lies before them fit in sixteen bytes: one look.
-  if (end - p >= 16) {
-    const ByteClasses classes = ClassifySixteen(p);
-    const unsigned starts = ~classes.betweenLines & 0xFFFFu;
-    const unsigned start = static_cast<unsigned>(std::countr_zero(starts));
-    const unsigned ends = start < 16 ? classes.lineEnds >> start : 0;
-    if (ends != 0) {
-      const auto length = static_cast<size_t>(std::countr_zero(ends));
-      cur_ = p + start + length;
-      line = {p + start, length};
-      return true;
-    }
-  }
-#endif
   while (p != end && IsBetweenLines(*p)) ++p;
   const char* lineEnd = FindLineEnd(p, end);
   if (lineEnd == end) return false;

@@ -46,6 +46,8 @@ class LineReader {
 
  private:
   bool NextLineInBlock(std::string_view& line);
+  bool NextLineInWindow(std::string_view& line);
+  void ClassifyWindow(const char* p);
   bool NextLineAnywhere(std::string_view& line);
   bool Refill();
   bool SkipBetweenLines();
@@ -60,6 +62,12 @@ class LineReader {
   uint64_t blockOffset_ = 0;  // input offset of begin_
   bool started_ = false;
   std::string carry_;  // a line that straddles two blocks
+  // Where lines end and what lies between lines, one bit per byte of the
+  // 64 from windowBegin_: classified once for the several lines there.
+  const char* windowBegin_ = nullptr;
+  const char* windowEnd_ = nullptr;
+  uint64_t windowLineEnds_ = 0;
+  uint64_t windowBetweenLines_ = 0;
 };
 
 }  // namespace vhr
