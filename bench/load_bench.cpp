@@ -20,6 +20,7 @@
 #include "data/reference_tables.h"
 #include "data/replay_store.h"
 #include "logimport/game_log_loader.h"
+#include "logimport/line_reader.h"
 #include "logimport/load_sink.h"
 #include "support/stub_load_sink.h"
 #include "tools/match_generator.h"
@@ -62,6 +63,19 @@ void BM_MemchrNewlineScan(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * log.size()));
 }
 BENCHMARK(BM_MemchrNewlineScan)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The line splitter alone: what the load costs beyond it is the parser's.
+void BM_SplitLines(benchmark::State& state) {
+  const std::string& log = BenchLog();
+  for (auto _ : state) {
+    LineReader reader(log);
+    size_t lines = 0;
+    for (std::string_view line; reader.NextLine(line);) ++lines;
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * log.size()));
+}
+BENCHMARK(BM_SplitLines)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_LoadFromBytes(benchmark::State& state) {
   const std::string& log = BenchLog();

@@ -80,15 +80,16 @@ inline bool ScanPlainDecimalTail(std::string_view line, size_t column, float& va
   // Digits become 0 to 9; every other byte is above 9.
   uint64_t digits = LastEightBytes(line) ^ ('0' * kOnes);
   digits = digits >> below << below;
-  const bool negative = (digits >> below & 0xFF) == ('-' ^ '0');
-  digits &= ~(uint64_t{negative ? 0xFFu : 0u} << below);
+  // Signs are as likely one way as the other: no branch on them.
+  const uint64_t negative = (digits >> below & 0xFF) == ('-' ^ '0') ? 1 : 0;
+  digits &= ~(negative * 0xFF << below);
   const uint64_t others = ((((digits & ~kHighBits) + (0x80 - 10) * kOnes) | digits) & kHighBits);
   size_t fractionDigits = 0;
   if (others != 0) {
     // One point, after a digit; "%f" wants a digit first, so ".5" and "-.5"
     // are left to the general reader.
     const auto point = static_cast<unsigned>(std::countr_zero(others)) - 7;
-    const unsigned firstDigit = below + (negative ? 8 : 0);
+    const auto firstDigit = below + static_cast<unsigned>(negative * 8);
     if ((others & (others - 1)) != 0 || (digits >> point & 0xFF) != ('.' ^ '0') ||
         point <= firstDigit) {
       return false;
@@ -96,13 +97,14 @@ inline bool ScanPlainDecimalTail(std::string_view line, size_t column, float& va
     const uint64_t before = (uint64_t{1} << point) - 1;
     digits = (digits & ~before & ~(uint64_t{0xFF} << point)) | (digits & before) << 8;
     fractionDigits = (56 - point) / 8;
-  } else if (negative && below == 56) {
+  } else if (negative != 0 && below == 56) {
     return false;  // "-" alone
   }
   const uint32_t mantissa = EightDigitsValue(digits);
   if (mantissa > kMaxExactMantissa) return false;
   const float magnitude = ShortDecimalValue(mantissa, fractionDigits);
-  value = std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) | (negative ? 0x80000000u : 0u));
+  value = std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) |
+                               static_cast<uint32_t>(negative << 31));
   return true;
 }
 
