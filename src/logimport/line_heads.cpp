@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "logimport/plain_decimal.h"
+
 namespace vhr {
 namespace {
 
@@ -38,14 +40,31 @@ constexpr SampleField FieldAt(size_t index) {
   return static_cast<SampleField>(index);
 }
 
-constexpr LineHead FixedHead(char c0, char c1, char c2, HeadKind kind, SampleField field,
+// A head with its text, for the checks below.
+struct HeadText {
+  std::array<char, 5> text;
+  LineHead head;
+
+  constexpr std::string_view Text() const { return {text.data(), head.size}; }
+};
+
+constexpr HeadText FixedHead(char c0, char c1, char c2, HeadKind kind, SampleField field,
                              int8_t player = 0) {
-  return {{c0, c1, c2, ':', '\0'}, kFixedValueColumn, kind, field, player, LineKey{}};
+  const std::array<char, 5> text = {c0, c1, c2, ':', '\0'};
+  return {text, {WordOf(text.data()), kFixedValueColumn, kind, field, player, LineKey{}}};
 }
 static_assert(kFixedValueColumn == 4);
 
-constexpr std::array<LineHead, kHeadCount> MakeHeads() {
-  std::array<LineHead, kHeadCount> heads{};
+constexpr HeadText KeyHead(const KeyInfo& k) {
+  HeadText head{{},
+                {0, static_cast<uint8_t>(k.text.size()), HeadKind::kKey, SampleField{}, 0, k.key}};
+  for (size_t i = 0; i < k.text.size(); ++i) head.text[i] = k.text[i];
+  head.head.word = WordOf(head.text.data());
+  return head;
+}
+
+constexpr std::array<HeadText, kHeadCount> MakeHeads() {
+  std::array<HeadText, kHeadCount> heads{};
   size_t n = 0;
   for (size_t a = 0; a < 3; ++a) {
     heads[n++] = FixedHead('P', '_', kAxisLetters[a], HeadKind::kPosition, FieldAt(a));
@@ -59,14 +78,11 @@ constexpr std::array<LineHead, kHeadCount> MakeHeads() {
     }
   }
   for (const KeyInfo& k : kLineKeys) {
-    if (!IsKeyHead(k)) continue;
-    LineHead head{{}, static_cast<uint8_t>(k.text.size()), HeadKind::kKey, SampleField{}, 0, k.key};
-    for (size_t i = 0; i < k.text.size(); ++i) head.text[i] = k.text[i];
-    heads[n++] = head;
+    if (IsKeyHead(k)) heads[n++] = KeyHead(k);
   }
   return heads;
 }
-constexpr std::array<LineHead, kHeadCount> kHeads = MakeHeads();
+constexpr std::array<HeadText, kHeadCount> kHeads = MakeHeads();
 
 // ---- why the head alone decides ------------------------------------------
 
@@ -81,8 +97,8 @@ constexpr bool NoKeyHoldsANumberCharacter() {
 static_assert(NoKeyHoldsANumberCharacter(),
               "a key with a digit, '-' or '.' could stand in a head's number");
 
-constexpr bool Contains(const LineHead& head, std::string_view text) {
-  const std::string_view headText(head.text.data(), head.size);
+constexpr bool Contains(const HeadText& head, std::string_view text) {
+  const std::string_view headText = head.Text();
   for (size_t i = 0; i + text.size() <= headText.size(); ++i) {
     if (headText.substr(i, text.size()) == text) return true;
   }
@@ -90,9 +106,9 @@ constexpr bool Contains(const LineHead& head, std::string_view text) {
 }
 
 constexpr bool EachHeadHoldsOnlyItsOwnKey() {
-  for (const LineHead& head : kHeads) {
+  for (const HeadText& head : kHeads) {
     for (const KeyInfo& k : kLineKeys) {
-      const bool own = head.kind == HeadKind::kKey && head.key == k.key;
+      const bool own = head.head.kind == HeadKind::kKey && head.head.key == k.key;
       if (Contains(head, k.text) != own) return false;
     }
   }
@@ -103,20 +119,29 @@ static_assert(EachHeadHoldsOnlyItsOwnKey(), "a head must hold its own key and no
 // The lines known by fixed columns have 'P' or 'O' at column 0 and a colon
 // at column 3: a key head must not look like one.
 constexpr bool NoKeyHeadLooksFixed() {
-  for (const LineHead& head : kHeads) {
+  for (const HeadText& head : kHeads) {
     const bool fixedLook = head.text[3] == ':' && (head.text[0] == 'P' || head.text[0] == 'O');
-    if (head.kind == HeadKind::kKey && fixedLook) return false;
+    if (head.head.kind == HeadKind::kKey && fixedLook) return false;
   }
   return true;
 }
 static_assert(NoKeyHeadLooksFixed(), "a key head would also be a position or axis line");
 
+// The value is found from the line alone: after a colon at column 3 or 4.
+constexpr bool EveryHeadEndsInItsColon() {
+  for (const HeadText& head : kHeads) {
+    if (head.head.size < 4 || head.head.size > 5 || head.text[head.head.size - 1] != ':') {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryHeadEndsInItsColon(), "a head must be three or four characters and a colon");
+
 // ---- finding a head: a perfect hash of the first four characters ---------
 
-constexpr unsigned kSlotBits = 9;
+constexpr unsigned kSlotBits = 8;
 constexpr size_t kSlots = size_t{1} << kSlotBits;
-constexpr uint8_t kEmptySlot = 0xFF;
-static_assert(kHeadCount < kEmptySlot);
 
 constexpr size_t SlotOf(uint32_t word, uint32_t multiplier) {
   return (word * multiplier) >> (32 - kSlotBits);
@@ -124,8 +149,8 @@ constexpr size_t SlotOf(uint32_t word, uint32_t multiplier) {
 
 constexpr bool SeparatesAllHeads(uint32_t multiplier) {
   std::array<bool, kSlots> used{};
-  for (const LineHead& head : kHeads) {
-    const size_t slot = SlotOf(WordOf(head.text.data()), multiplier);
+  for (const HeadText& head : kHeads) {
+    const size_t slot = SlotOf(head.head.word, multiplier);
     if (used[slot]) return false;
     used[slot] = true;
   }
@@ -144,27 +169,42 @@ constexpr uint32_t FindMultiplier() {
 constexpr uint32_t kMultiplier = FindMultiplier();
 static_assert(kMultiplier != 0, "no multiplier separates the heads: widen the table");
 
-constexpr std::array<uint8_t, kSlots> MakeSlots() {
-  std::array<uint8_t, kSlots> slots{};
-  for (uint8_t& slot : slots) slot = kEmptySlot;
-  for (size_t i = 0; i < kHeads.size(); ++i) {
-    slots[SlotOf(WordOf(kHeads[i].text.data()), kMultiplier)] = static_cast<uint8_t>(i);
-  }
+// Each head in its slot; the others hold a word no line begins with (a line
+// holds no NUL).
+constexpr std::array<LineHead, kSlots> MakeSlots() {
+  std::array<LineHead, kSlots> slots{};
+  for (const HeadText& head : kHeads) slots[SlotOf(head.head.word, kMultiplier)] = head.head;
   return slots;
 }
-constexpr std::array<uint8_t, kSlots> kSlotHeads = MakeSlots();
+constexpr std::array<LineHead, kSlots> kSlotHeads = MakeSlots();
+
+// Inline here, so the one call per line that ReadHeadAndNumber costs is the
+// only one.
+inline const LineHead* HeadOf(std::string_view line) {
+  if (line.size() <= 4) return nullptr;
+  const uint32_t word = WordOf(line.data());
+  const LineHead& head = kSlotHeads[SlotOf(word, kMultiplier)];
+  if (head.word != word) return nullptr;
+  if (head.size > 4 && (line.size() <= head.size || line[4] != ':')) return nullptr;
+  return &head;
+}
 
 }  // namespace
 
 const LineHead* FindLineHead(std::string_view line) {
-  if (line.size() <= 4) return nullptr;
-  const uint32_t word = WordOf(line.data());
-  const uint8_t index = kSlotHeads[SlotOf(word, kMultiplier)];
-  if (index == kEmptySlot) return nullptr;
-  const LineHead& head = kHeads[index];
-  if (WordOf(head.text.data()) != word) return nullptr;
-  if (head.size > 4 && (line.size() <= head.size || line[4] != head.text[4])) return nullptr;
-  return &head;
+  return HeadOf(line);
+}
+
+// The value is read from after the line's colon while the head is looked up:
+// neither waits for the other.
+HeadAndNumber ReadHeadAndNumber(std::string_view line) {
+  if (line.size() <= 4) return {nullptr, 0};
+  const size_t column = line[3] == ':' ? 4 : 5;
+  float value = 0;
+  const bool plain = ScanPlainDecimalTail(line, column, value);
+  const LineHead* head = HeadOf(line);
+  if (!plain || head == nullptr || head->size != column) return {nullptr, 0};
+  return {head, value};
 }
 
 }  // namespace vhr

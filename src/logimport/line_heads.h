@@ -43,8 +43,8 @@ enum class SampleField : uint8_t {
 inline constexpr size_t kSampleFields = 12;
 
 struct LineHead {
-  std::array<char, 5> text;  // the first size characters
-  uint8_t size;              // 4, or 5 for a key of five characters
+  uint32_t word;  // the first four characters, the first in the low byte
+  uint8_t size;   // 4, or 5 for a key of five characters; the last is a colon
   HeadKind kind;
   SampleField field;  // all but kKey
   int8_t player;      // kNumberedPosition
@@ -54,5 +54,14 @@ struct LineHead {
 // The head the line begins with, when a value could follow it; null when
 // the line begins with none.
 const LineHead* FindLineHead(std::string_view line);
+
+struct HeadAndNumber {
+  const LineHead* head;  // null unless the line is a head and a plain number
+  float value;
+};
+
+// The head and the value of a line made of a head and a short plain number
+// (see ScanPlainDecimalTail).
+HeadAndNumber ReadHeadAndNumber(std::string_view line);
 
 }  // namespace vhr

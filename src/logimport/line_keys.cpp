@@ -1,7 +1,12 @@
 #include "logimport/line_keys.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vhr {
 namespace {
@@ -46,6 +51,62 @@ constexpr std::array<KeySet, 256> MakeKeysByFirstCharacter() {
 }
 constexpr std::array<KeySet, 256> kKeysByFirstCharacter = MakeKeysByFirstCharacter();
 
+// The characters that begin a key text and how each is looked for. A
+// lowercase letter is common in running text, so it is looked for together
+// with every character that follows it in a key ("ti", "pN", "bo"); any
+// other is looked for alone.
+struct StartLook {
+  char first;
+  char second;  // '\0': the first character alone
+};
+
+constexpr bool IsLowercase(char c) {
+  return c >= 'a' && c <= 'z';
+}
+
+struct StartLooks {
+  std::array<StartLook, kLineKeys.size()> looks{};
+  size_t count = 0;
+};
+
+constexpr StartLooks CollectStartLooks() {
+  StartLooks all;
+  for (const KeyInfo& k : kLineKeys) {
+    const StartLook look{k.text[0], IsLowercase(k.text[0]) ? k.text[1] : '\0'};
+    bool seen = false;
+    for (size_t i = 0; i < all.count; ++i) {
+      seen = seen || (all.looks[i].first == look.first && all.looks[i].second == look.second);
+    }
+    if (!seen) all.looks[all.count++] = look;
+  }
+  return all;
+}
+constexpr StartLooks kAllStartLooks = CollectStartLooks();
+
+constexpr std::array<StartLook, kAllStartLooks.count> MakeStartLooks() {
+  std::array<StartLook, kAllStartLooks.count> looks{};
+  for (size_t i = 0; i < looks.size(); ++i) looks[i] = kAllStartLooks.looks[i];
+  return looks;
+}
+constexpr auto kStartLooks = MakeStartLooks();
+
+#if defined(__SSE2__)
+// Bit i set when a key text may begin at p + i, for sixteen positions; the
+// seventeen bytes from p are read. The pair table looks closer at those.
+unsigned KeyStartsInSixteen(const char* p) {
+  const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+  __m128i found = _mm_setzero_si128();
+  for (const StartLook& look : kStartLooks) {
+    __m128i at = _mm_cmpeq_epi8(first, _mm_set1_epi8(look.first));
+    if (look.second != '\0')
+      at = _mm_and_si128(at, _mm_cmpeq_epi8(second, _mm_set1_epi8(look.second)));
+    found = _mm_or_si128(found, at);
+  }
+  return static_cast<unsigned>(_mm_movemask_epi8(found));
+}
+#endif
+
 bool TextAt(std::string_view line, size_t i, std::string_view text) {
   return line.size() - i >= text.size() &&
          std::memcmp(line.data() + i, text.data(), text.size()) == 0;
@@ -68,6 +129,27 @@ KeySet FindKeys(std::string_view line) {
   KeySet keys = 0;
   if (line.size() < kShortestKey) return keys;
   const size_t lastStart = line.size() - kShortestKey;
+#if defined(__SSE2__)
+  constexpr size_t kLook = 16;
+  if (line.size() > kLook) {
+    const auto keysIn = [&](size_t from, unsigned found) {
+      for (; found != 0; found &= found - 1) {
+        const size_t at = from + static_cast<size_t>(std::countr_zero(found));
+        if (at <= lastStart && kKeyStarts.At(line.data() + at)) keys |= KeysAt(line, at);
+      }
+    };
+    // Each look reads one byte past its sixteen positions; the last overlaps
+    // the one before it so that it ends with the line.
+    size_t i = 0;
+    for (; i + kLook < line.size(); i += kLook) keysIn(i, KeyStartsInSixteen(line.data() + i));
+    const size_t last = line.size() - kLook - 1;
+    if (i <= lastStart) {
+      const auto seen = static_cast<unsigned>(i - last);
+      keysIn(last, KeyStartsInSixteen(line.data() + last) >> seen << seen);
+    }
+    return keys;
+  }
+#endif
   for (size_t i = 0; i <= lastStart; ++i) {
     if (kKeyStarts.At(line.data() + i)) keys |= KeysAt(line, i);
   }

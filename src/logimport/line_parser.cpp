@@ -80,9 +80,8 @@ void LineParser::HandleAnyLine(std::string_view line) {
 // its Z value) and, as no state key follows, lets the platform process
 // messages.
 bool LineParser::HandleHeadAndNumber(std::string_view line) {
-  const LineHead* head = FindLineHead(line);
-  float value = 0;
-  if (head == nullptr || !ScanPlainDecimalTail(line, head->size, value)) return false;
+  const auto [head, value] = ReadHeadAndNumber(line);
+  if (head == nullptr) return false;
   switch (head->kind) {
     case HeadKind::kKey:
       HandleKeyAndNumber(head->key, value);

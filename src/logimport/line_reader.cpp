@@ -129,34 +129,20 @@ void LineReader::ClassifyWindow(const char* p) {
   windowBetweenLines_ = betweenLines;
 }
 
-// A line of fewer than 64 characters, as nearly all are: a few bit
-// operations on the classes found for the whole window, which is moved on
-// to the line's start when the line runs past it.
-bool LineReader::NextLineInWindow(std::string_view& line) {
-  if (cur_ >= windowEnd_) {
-    if (end_ - cur_ < kWindowBytes) return false;
-    ClassifyWindow(cur_);
+// The window moved on to the next line's start, when the line or its start
+// lies past the window: then a line of fewer than 64 characters, as nearly
+// all are, lies in it. Only bytes between lines are passed over.
+bool LineReader::NextLineInFreshWindow(std::string_view& line) {
+  const char* from = cur_;
+  if (from < windowEnd_) {
+    const auto offset = static_cast<unsigned>(from - windowBegin_);
+    const uint64_t starts = ~windowBetweenLines_ >> offset;
+    from = starts == 0 ? windowEnd_ : from + std::countr_zero(starts);
   }
-  const auto offset = static_cast<unsigned>(cur_ - windowBegin_);
-  const uint64_t starts = ~windowBetweenLines_ >> offset;
-  if (starts == 0) {
-    cur_ = windowEnd_;  // nothing but bytes between lines up to there
-    return false;
-  }
-  unsigned start = offset + static_cast<unsigned>(std::countr_zero(starts));
-  uint64_t ends = windowLineEnds_ >> start;
-  if (ends == 0) {
-    const char* lineStart = windowBegin_ + start;
-    if (end_ - lineStart < kWindowBytes) return false;
-    ClassifyWindow(lineStart);
-    start = 0;
-    ends = windowLineEnds_;
-    if (ends == 0) return false;  // a long line
-  }
-  const unsigned stop = start + static_cast<unsigned>(std::countr_zero(ends));
-  line = {windowBegin_ + start, stop - start};  // shorter than any cut
-  cur_ = windowBegin_ + stop;
-  return true;
+  if (end_ - from < kWindowBytes) return false;
+  cur_ = from;
+  ClassifyWindow(from);
+  return NextLineInWindow(line);
 }
 #endif
 
@@ -165,7 +151,7 @@ bool LineReader::NextLineInWindow(std::string_view& line) {
 // lines, so it is not empty.
 bool LineReader::NextLineInBlock(std::string_view& line) {
 #if defined(__SSE2__)
-  if (NextLineInWindow(line)) return true;
+  if (NextLineInFreshWindow(line)) return true;
 #endif
   const char* p = cur_;
   const char* const end = end_;

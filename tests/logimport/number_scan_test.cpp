@@ -227,7 +227,7 @@ TEST(ScanPlainDecimalTail, TakesShortPlainDecimalsAndDeclinesTheRest) {
     std::string digits = tail;
     std::erase_if(digits, [](char c) { return c == '-' || c == '.'; });
     const bool expectTaken = std::regex_match(tail, plain) && tail.size() <= 8 &&
-                             line.size() >= 4 && std::stoull(digits) <= kMaxExactMantissa;
+                             std::stoull(digits) <= kMaxExactMantissa;
     float value = -12345.0f;
     ASSERT_EQ(ScanPlainDecimalTail(line, column, value), expectTaken);
     ExpectSameFloat(value, expectTaken ? ReadWithSscanf(tail).value : -12345.0f);
