@@ -49,7 +49,7 @@ struct HeadText {
 };
 
 constexpr HeadText FixedHead(char c0, char c1, char c2, HeadKind kind, SampleField field,
-                             int8_t player = 0) {
+                             uint8_t player = 0) {
   const std::array<char, 5> text = {c0, c1, c2, ':', '\0'};
   return {text, {WordOf(text.data()), kFixedValueColumn, kind, field, player, LineKey{}}};
 }
@@ -70,7 +70,7 @@ constexpr std::array<HeadText, kHeadCount> MakeHeads() {
     heads[n++] = FixedHead('P', '_', kAxisLetters[a], HeadKind::kPosition, FieldAt(a));
     for (int digit = 0; digit < kDigits; ++digit) {
       heads[n++] = FixedHead('P', static_cast<char>('0' + digit), kAxisLetters[a],
-                             HeadKind::kNumberedPosition, FieldAt(a), static_cast<int8_t>(digit));
+                             HeadKind::kNumberedPosition, FieldAt(a), static_cast<uint8_t>(digit));
     }
     for (size_t v = 0; v < 3; ++v) {
       heads[n++] = FixedHead('O', kVectorLetters[v], kAxisLetters[a], HeadKind::kAxis,

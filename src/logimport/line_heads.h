@@ -47,7 +47,7 @@ struct LineHead {
   uint8_t size;   // 4, or 5 for a key of five characters; the last is a colon
   HeadKind kind;
   SampleField field;  // all but kKey
-  int8_t player;      // kNumberedPosition
+  uint8_t player;     // kNumberedPosition
   LineKey key;        // kKey
 };
 

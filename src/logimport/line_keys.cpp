@@ -123,37 +123,49 @@ bool TextAt(std::string_view line, size_t i, std::string_view text) {
   return found;
 }
 
-}  // namespace
-
-KeySet FindKeys(std::string_view line) {
+// Every position that can begin a key, one at a time.
+KeySet FindKeysOneByOne(std::string_view line, size_t lastStart) {
   KeySet keys = 0;
-  if (line.size() < kShortestKey) return keys;
-  const size_t lastStart = line.size() - kShortestKey;
-#if defined(__SSE2__)
-  constexpr size_t kLook = 16;
-  if (line.size() > kLook) {
-    const auto keysIn = [&](size_t from, unsigned found) {
-      for (; found != 0; found &= found - 1) {
-        const size_t at = from + static_cast<size_t>(std::countr_zero(found));
-        if (at <= lastStart && kKeyStarts.At(line.data() + at)) keys |= KeysAt(line, at);
-      }
-    };
-    // Each look reads one byte past its sixteen positions; the last overlaps
-    // the one before it so that it ends with the line.
-    size_t i = 0;
-    for (; i + kLook < line.size(); i += kLook) keysIn(i, KeyStartsInSixteen(line.data() + i));
-    const size_t last = line.size() - kLook - 1;
-    if (i <= lastStart) {
-      const auto seen = static_cast<unsigned>(i - last);
-      keysIn(last, KeyStartsInSixteen(line.data() + last) >> seen << seen);
-    }
-    return keys;
-  }
-#endif
   for (size_t i = 0; i <= lastStart; ++i) {
     if (kKeyStarts.At(line.data() + i)) keys |= KeysAt(line, i);
   }
   return keys;
+}
+
+#if defined(__SSE2__)
+constexpr size_t kLook = 16;
+
+// Sixteen positions at a time, for a line longer than that. Each look
+// reads one byte past its positions; the last look overlaps the one before
+// it so that it ends with the line.
+KeySet FindKeysSixteenAtATime(std::string_view line, size_t lastStart) {
+  KeySet keys = 0;
+  const auto keysIn = [&](size_t from, unsigned found) {
+    for (; found != 0; found &= found - 1) {
+      const size_t at = from + static_cast<size_t>(std::countr_zero(found));
+      if (at <= lastStart && kKeyStarts.At(line.data() + at)) keys |= KeysAt(line, at);
+    }
+  };
+  size_t i = 0;
+  for (; i + kLook < line.size(); i += kLook) keysIn(i, KeyStartsInSixteen(line.data() + i));
+  const size_t last = line.size() - kLook - 1;
+  if (i <= lastStart) {
+    const auto seen = static_cast<unsigned>(i - last);
+    keysIn(last, KeyStartsInSixteen(line.data() + last) >> seen << seen);
+  }
+  return keys;
+}
+#endif
+
+}  // namespace
+
+KeySet FindKeys(std::string_view line) {
+  if (line.size() < kShortestKey) return 0;
+  const size_t lastStart = line.size() - kShortestKey;
+#if defined(__SSE2__)
+  if (line.size() > kLook) return FindKeysSixteenAtATime(line, lastStart);
+#endif
+  return FindKeysOneByOne(line, lastStart);
 }
 
 }  // namespace vhr

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "logimport/number_scan.h"
-#include "logimport/plain_decimal.h"
 #include "platform/truncate.h"
 
 namespace vhr {

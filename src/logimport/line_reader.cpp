@@ -118,7 +118,7 @@ constexpr ptrdiff_t kWindowBytes = 64;
 void LineReader::ClassifyWindow(const char* p) {
   uint64_t lineEnds = 0;
   uint64_t betweenLines = 0;
-  for (int i = 0; i < 4; ++i) {
+  for (size_t i = 0; i < 4; ++i) {
     const ByteClasses classes = ClassifySixteen(p + 16 * i);
     lineEnds |= uint64_t{classes.lineEnds} << (16 * i);
     betweenLines |= uint64_t{classes.betweenLines} << (16 * i);
