@@ -20,7 +20,9 @@
 #include "data/reference_tables.h"
 #include "data/replay_store.h"
 #include "logimport/game_log_loader.h"
+#include "logimport/line_reader.h"
 #include "logimport/load_sink.h"
+#include "logimport/plain_decimal.h"
 #include "support/stub_load_sink.h"
 #include "tools/match_generator.h"
 
@@ -62,6 +64,39 @@ void BM_MemchrNewlineScan(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * log.size()));
 }
 BENCHMARK(BM_MemchrNewlineScan)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The values of the log's lines of a head and a number ("P_X:-3888.42",
+// "Hel:100.0", "Team:1"): the reader most lines go through.
+void BM_ReadValues(benchmark::State& state) {
+  std::vector<std::pair<std::string_view, size_t>> values;
+  LineReader reader(BenchLog());
+  for (std::string_view line; reader.NextLine(line) && values.size() < (size_t{1} << 20);) {
+    if (line.size() > 4 && line[3] == ':') values.emplace_back(line, 4);
+    if (line.size() > 5 && line[4] == ':') values.emplace_back(line, 5);
+  }
+  for (auto _ : state) {
+    for (const auto& [line, column] : values) {
+      float value = 0;
+      benchmark::DoNotOptimize(ScanPlainDecimalTail(line, column, value));
+      benchmark::DoNotOptimize(value);
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * values.size()));
+}
+BENCHMARK(BM_ReadValues)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+// The line splitter alone: what the load costs beyond it is the parser's.
+void BM_SplitLines(benchmark::State& state) {
+  const std::string& log = BenchLog();
+  for (auto _ : state) {
+    LineReader reader(log);
+    size_t lines = 0;
+    for (std::string_view line; reader.NextLine(line);) ++lines;
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * log.size()));
+}
+BENCHMARK(BM_SplitLines)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_LoadFromBytes(benchmark::State& state) {
   const std::string& log = BenchLog();

@@ -19,8 +19,11 @@ void AddOptions(CLI::App& app, vhr::tools::MatchOptions& options, std::string& o
   app.add_option("--players", options.players, "Players, 1 to 16 (1 to 10 numbered)")
       ->capture_default_str();
   const std::map<std::string, vhr::tools::LogFormat> formats = {
-      {"blocks", vhr::tools::LogFormat::kBlocks}, {"numbered", vhr::tools::LogFormat::kNumbered}};
-  app.add_option("--format", options.format, "blocks (pNr: blocks) or numbered (P3X: lines)")
+      {"blocks", vhr::tools::LogFormat::kBlocks},
+      {"numbered", vhr::tools::LogFormat::kNumbered},
+      {"mixed", vhr::tools::LogFormat::kMixed}};
+  app.add_option("--format", options.format,
+                 "blocks (pNr: blocks), numbered (P3X: lines) or mixed (both)")
       ->transform(CLI::CheckedTransformer(formats))
       ->default_str("blocks");
   app.add_option("--level", options.level, "Level number")->capture_default_str();
@@ -29,6 +32,9 @@ void AddOptions(CLI::App& app, vhr::tools::MatchOptions& options, std::string& o
   app.add_option("--size", options.sizeBytes, "Write about this many bytes instead")
       ->excludes(seconds);
   app.add_option("--interval", options.interval, "Seconds between frames of player state")
+      ->capture_default_str();
+  app.add_option("--chatter", options.chatter,
+                 "Engine lines that match no key, on average, after each player's state")
       ->capture_default_str();
   app.add_option("-o,--output", output, "Output file (default: standard output)");
 }

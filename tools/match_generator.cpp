@@ -88,6 +88,9 @@ const T& Pick(Rng& rng, const T (&pool)[N]) {
   return pool[static_cast<size_t>(rng.Below(static_cast<int>(N)))];
 }
 
+// Numbered position lines have one digit for the player.
+constexpr int kNumberedPlayers = 10;
+
 constexpr size_t kFlushBytes = size_t{64} * 1024;
 
 class LogWriter {
@@ -116,6 +119,49 @@ class LogWriter {
   uint64_t written_ = 0;
 };
 
+// Lines of the engine's own with changing numbers, for logs made mostly of
+// lines that no key matches. Some come close to a key text ("Timer", "Gas
+// cloud", "Setting texture"); one has a tab, one braces, one a Latin-1
+// letter, one is long. The numbers are drawn before the line is written:
+// the order in which a call's arguments are evaluated is not fixed, and the
+// same seed must give the same bytes everywhere.
+void WriteChatterLine(Rng& rng, LogWriter& log) {
+  const int kind = rng.Below(12);
+  const int a = rng.Below(5000);
+  const int b = rng.Below(5000);
+  const double x = rng.Range(-4000, 4000);
+  switch (kind) {
+    case 0:
+      return log.Line("Net: ping {} ms, {} packets lost", 20 + a % 180, b % 4);
+    case 1:
+      return log.Line("Texture stream loaded {} tiles in {:.2f} ms", a % 64, std::abs(x) / 400);
+    case 2:
+      return log.Line("Timer {} fired {:.3f} ms late", a % 32, std::abs(x) / 1000);
+    case 3:
+      return log.Line("AI path rebuilt for sector {} ({} nodes)", a % 40, b % 900);
+    case 4:
+      return log.Line("Gas cloud {} faded at {:.1f}, {:.1f}", a % 20, x, (b - 2500) * 1.6);
+    case 5:
+      return log.Line("Setting texture quality to {}", a % 4);
+    case 6:
+      return log.Line("Physics\tstep took {} substeps", 1 + a % 6);
+    case 7:
+      return log.Line("Script heap {{used={} KiB, free={} KiB}}", a, b);
+    case 8:
+      return log.Line("Sound: voice 'R\xE9gis' channel {} reused", a % 16);
+    case 9:
+      return log.Line("Snapshot {} sent to {} clients, {} bytes", a * 20 + b % 20, 1 + a % 16,
+                      200 + b % 1400);
+    case 10:
+      return log.Line(
+          "Warning: object {} has no shadow mesh; falling back to the blob shadow for LOD {} "
+          "of model group {} at distance {:.1f}",
+          a, b % 4, b % 300, std::abs(x) / 4);
+    default:
+      return log.Line("HUD widget {} laid out in {} us", a % 60, b % 400);
+  }
+}
+
 struct Axes {
   double dir[3];
   double up[3];
@@ -131,8 +177,11 @@ Axes AxesOf(const PlayerState& player) {
   return {{ch * cp, sp, sh * cp}, {-ch * sp, cp, -sh * sp}, {-sh, 0, ch}};
 }
 
+// More would be a log of chatter with a match somewhere in it.
+constexpr double kMaxChatter = 1000;
+
 void ValidateOptions(const MatchOptions& options) {
-  const int maxPlayers = options.format == LogFormat::kNumbered ? 10 : 16;
+  const int maxPlayers = options.format == LogFormat::kNumbered ? kNumberedPlayers : 16;
   if (options.players < 1 || options.players > maxPlayers) {
     throw std::invalid_argument(fmt::format("players must be 1 to {} in this format", maxPlayers));
   }
@@ -141,6 +190,9 @@ void ValidateOptions(const MatchOptions& options) {
     throw std::invalid_argument("seconds must be above 0");
   }
   if (options.level < 0) throw std::invalid_argument("level must not be negative");
+  if (!(options.chatter >= 0 && options.chatter <= kMaxChatter)) {
+    throw std::invalid_argument(fmt::format("chatter must be 0 to {}", kMaxChatter));
+  }
 }
 
 class MatchWriter {
@@ -207,6 +259,7 @@ class MatchWriter {
     for (const PlayerState& player : players) {
       if (!simulation_.HasJoined(player)) break;  // ids join in order
       WritePlayer(player);
+      WriteChatter();
       // Names land in the slot one above the player of the block just read,
       // so a player's join is announced right after the block of id - 1.
       AnnounceJoin(player.id + 1);
@@ -236,11 +289,32 @@ class MatchWriter {
   }
 
   void WritePlayer(const PlayerState& player) {
-    if (options_.format == LogFormat::kBlocks) {
-      WriteBlock(player);
-    } else {
+    if (IsNumbered(player)) {
       WriteNumbered(player);
+    } else {
+      WriteBlock(player);
     }
+  }
+
+  // Only a mixed log draws for it, so the other formats keep their bytes.
+  bool IsNumbered(const PlayerState& player) {
+    switch (options_.format) {
+      case LogFormat::kBlocks:
+        return false;
+      case LogFormat::kNumbered:
+        return true;
+      case LogFormat::kMixed:
+        return player.id < kNumberedPlayers && rng_.Chance(0.5);
+    }
+    return false;
+  }
+
+  // The whole lines of the mean, and one more as often as its fraction says.
+  void WriteChatter() {
+    if (options_.chatter <= 0) return;
+    const double whole = std::floor(options_.chatter);
+    int lines = static_cast<int>(whole) + (chatterRng_.Chance(options_.chatter - whole) ? 1 : 0);
+    for (; lines > 0; --lines) WriteChatterLine(chatterRng_, log_);
   }
 
   // The game writes -100000 as the height of a player who is dead.
@@ -289,6 +363,8 @@ class MatchWriter {
 
   const MatchOptions options_;
   Rng rng_;
+  // Chatter draws on its own, so it leaves the match as it would be without.
+  Rng chatterRng_{options_.seed ^ 0x9E3779B97F4A7C15ull};
   LogWriter log_;
   double startTime_;
   double now_;

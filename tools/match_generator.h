@@ -12,6 +12,8 @@ namespace vhr::tools {
 enum class LogFormat {
   kBlocks,    // one "pNr:" block per player and frame
   kNumbered,  // numbered position lines P0X: .. P9Z: (player ids 0 to 9)
+  kMixed,     // both in one log: each frame, a random half of the players 0 to 9
+              // numbered, the others in blocks
 };
 
 struct MatchOptions {
@@ -22,6 +24,9 @@ struct MatchOptions {
   double seconds = 180;    // match length when sizeBytes is 0
   uint64_t sizeBytes = 0;  // else: stop after the frame that reaches this size
   double interval = 1.0;   // seconds between two frames of player state
+  // Engine chatter that no key matches, on average this many lines after
+  // each player's state (0: only the occasional line of a plain log).
+  double chatter = 0;
 };
 
 // Throws std::invalid_argument for options out of range. Returns the number

@@ -16,10 +16,13 @@ void SampleList::Append(const gameeventtype& sample) {
 }
 
 void SampleList::Clear() {
-  chunks_.clear();
-  chunks_.shrink_to_fit();
   size_ = 0;
   ++generation_;
+}
+
+void SampleList::ReleaseSpare() {
+  chunks_.resize((size_ + kChunkSize - 1) / kChunkSize);
+  if (chunks_.empty()) chunks_.shrink_to_fit();
 }
 
 }  // namespace vhr

@@ -21,8 +21,15 @@ class SampleList {
   static constexpr size_t kChunkSize = kChunkBytes / sizeof(gameeventtype);
 
   void Append(const gameeventtype& sample);
+  // Empties the list but keeps its chunks for the samples appended next: a
+  // new load then writes over pages already in place instead of faulting in
+  // and clearing fresh ones. ReleaseSpare gives back what they do not fill.
   void Clear();
+  // Frees the chunks that hold no sample.
+  void ReleaseSpare();
   size_t Count() const { return size_; }
+  // How many samples the chunks in place hold, spare ones included.
+  size_t Capacity() const { return chunks_.size() * kChunkSize; }
   bool Empty() const { return size_ == 0; }
 
   const gameeventtype& operator[](size_t index) const {

@@ -21,6 +21,19 @@ std::string TotalTimeText(const SampleList& samples) {
                     static_cast<long double>(samples.First().time));
 }
 
+// The chunks a cleared list kept for this load are given back at its end,
+// however it ends, so memory follows the samples stored.
+class ReleaseSpareAtEnd {
+ public:
+  explicit ReleaseSpareAtEnd(SampleList& samples) : samples_(samples) {}
+  ~ReleaseSpareAtEnd() { samples_.ReleaseSpare(); }
+  ReleaseSpareAtEnd(const ReleaseSpareAtEnd&) = delete;
+  ReleaseSpareAtEnd& operator=(const ReleaseSpareAtEnd&) = delete;
+
+ private:
+  SampleList& samples_;
+};
+
 void BeginLoad(ReplayStore& store, EventLogWriter& eventLog) {
   store.EventLinePositions.clear();
   eventLog.Append("Open File");
@@ -52,6 +65,7 @@ LoadResult LoadGameLog(const std::string& path, ReplayStore& store, MapTableType
 
 LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore& store,
                                  MapTableType& maps, LoadSink& sink) {
+  const ReleaseSpareAtEnd releaseSpare(store.EventList);
   const ScopedCLocale numbersWithAPoint;
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);
@@ -71,6 +85,7 @@ LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore&
 
 LoadResult LoadGameLogFromBytes(std::string_view bytes, ReplayStore& store, MapTableType& maps,
                                 LoadSink& sink) {
+  const ReleaseSpareAtEnd releaseSpare(store.EventList);
   const ScopedCLocale numbersWithAPoint;
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);

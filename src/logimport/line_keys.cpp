@@ -2,135 +2,170 @@
 
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vhr {
 namespace {
 
-// Characters that can begin a key text.
-constexpr std::array<bool, 256> MakeKeyStarts() {
-  std::array<bool, 256> starts{};
-  for (const char c : std::string_view("GStNXpTHVFAb"))
-    starts[static_cast<unsigned char>(c)] = true;
-  return starts;
+constexpr unsigned Byte(char c) {
+  return static_cast<unsigned char>(c);
 }
-constexpr std::array<bool, 256> kKeyStarts = MakeKeyStarts();
 
-// The shortest key text is four characters long.
-constexpr size_t kShortestKey = 4;
+static_assert(kShortestKey >= 2, "the search looks at pairs of characters");
 
-struct KeyText {
-  std::string_view text;
-  LineKey key;
+// The two characters at a position, as one index.
+constexpr unsigned PairAt(const char* p) {
+  return Byte(p[0]) | Byte(p[1]) << 8;
+}
+
+// One bit for each pair of characters that begins a key text. A position
+// whose pair has no bit cannot begin a key, so the search only looks closer
+// at the few positions that have one: most lines have none at all.
+class KeyStarts {
+ public:
+  constexpr KeyStarts() {
+    for (const KeyInfo& k : kLineKeys) {
+      const unsigned pair = PairAt(k.text.data());
+      words_[pair / 64] |= uint64_t{1} << (pair % 64);
+    }
+  }
+  constexpr bool At(const char* p) const {
+    const unsigned pair = PairAt(p);
+    return (words_[pair / 64] >> (pair % 64) & 1) != 0;
+  }
+
+ private:
+  std::array<uint64_t, 65536 / 64> words_{};
+};
+constexpr KeyStarts kKeyStarts;
+
+// The keys whose text begins with each character.
+constexpr std::array<KeySet, 256> MakeKeysByFirstCharacter() {
+  std::array<KeySet, 256> keys{};
+  for (const KeyInfo& k : kLineKeys) keys[Byte(k.text[0])] |= Bit(k.key);
+  return keys;
+}
+constexpr std::array<KeySet, 256> kKeysByFirstCharacter = MakeKeysByFirstCharacter();
+
+// The characters that begin a key text and how each is looked for. A
+// lowercase letter is common in running text, so it is looked for together
+// with every character that follows it in a key ("ti", "pN", "bo"); any
+// other is looked for alone.
+struct StartLook {
+  char first;
+  char second;  // '\0': the first character alone
 };
 
-bool At(std::string_view line, size_t i, std::string_view text) {
+constexpr bool IsLowercase(char c) {
+  return c >= 'a' && c <= 'z';
+}
+
+struct StartLooks {
+  std::array<StartLook, kLineKeys.size()> looks{};
+  size_t count = 0;
+};
+
+constexpr StartLooks CollectStartLooks() {
+  StartLooks all;
+  for (const KeyInfo& k : kLineKeys) {
+    const StartLook look{k.text[0], IsLowercase(k.text[0]) ? k.text[1] : '\0'};
+    bool seen = false;
+    for (size_t i = 0; i < all.count; ++i) {
+      seen = seen || (all.looks[i].first == look.first && all.looks[i].second == look.second);
+    }
+    if (!seen) all.looks[all.count++] = look;
+  }
+  return all;
+}
+constexpr StartLooks kAllStartLooks = CollectStartLooks();
+
+constexpr std::array<StartLook, kAllStartLooks.count> MakeStartLooks() {
+  std::array<StartLook, kAllStartLooks.count> looks{};
+  for (size_t i = 0; i < looks.size(); ++i) looks[i] = kAllStartLooks.looks[i];
+  return looks;
+}
+constexpr auto kStartLooks = MakeStartLooks();
+
+#if defined(__SSE2__)
+// Bit i set when a key text may begin at p + i, for sixteen positions; the
+// seventeen bytes from p are read. The pair table looks closer at those.
+unsigned KeyStartsInSixteen(const char* p) {
+  const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+  __m128i found = _mm_setzero_si128();
+  for (const StartLook& look : kStartLooks) {
+    __m128i at = _mm_cmpeq_epi8(first, _mm_set1_epi8(look.first));
+    if (look.second != '\0')
+      at = _mm_and_si128(at, _mm_cmpeq_epi8(second, _mm_set1_epi8(look.second)));
+    found = _mm_or_si128(found, at);
+  }
+  return static_cast<unsigned>(_mm_movemask_epi8(found));
+}
+#endif
+
+bool TextAt(std::string_view line, size_t i, std::string_view text) {
   return line.size() - i >= text.size() &&
          std::memcmp(line.data() + i, text.data(), text.size()) == 0;
 }
 
-KeySet FlagKeysAt(std::string_view line, size_t i) {
-  static constexpr std::string_view kPrefix = "XANPlayDLG(s";
-  static constexpr KeyText kFlagKeys[] = {
-      {"brlost)", LineKey::kBlueReturned},  {"rblost)", LineKey::kRedReturned},
-      {"brcaptu)", LineKey::kBlueCaptured}, {"rbcaptu)", LineKey::kRedCaptured},
-      {"brhas)", LineKey::kRedStole},       {"rbhas)", LineKey::kBlueStole},
-  };
-  if (!At(line, i, kPrefix)) return 0;
-  for (const KeyText& k : kFlagKeys) {
-    if (At(line, i + kPrefix.size(), k.text)) return Bit(k.key);
-  }
-  return 0;
-}
-
-// Out of line: most lines have no key start, and the search loop stays small.
+// Out of line: the search loop stays small, and it is seldom called.
 [[gnu::noinline]] KeySet KeysAt(std::string_view line, size_t i) {
-  switch (line[i]) {
-    case 'G':
-      if (At(line, i, "Gas:")) return Bit(LineKey::kGas);
-      return At(line, i, "GotMultiplayerInfo") ? Bit(LineKey::kLevelName) : 0;
-    case 'S':
-      if (At(line, i, "SetScriptPath")) return Bit(LineKey::kLevelNumber);
-      return At(line, i, "Setting up") ? Bit(LineKey::kMessage) : 0;
-    case 't':
-      return At(line, i, "time:") ? Bit(LineKey::kTime) : 0;
-    case 'N':
-      return At(line, i, "Next Briefing=") ? Bit(LineKey::kBriefing) : 0;
-    case 'X':
-      return FlagKeysAt(line, i);
-    case 'p':
-      return At(line, i, "pNr:") ? Bit(LineKey::kPlayerNumber) : 0;
-    case 'T':
-      return At(line, i, "Team:") ? Bit(LineKey::kTeam) : 0;
-    case 'H':
-      if (At(line, i, "Hel:")) return Bit(LineKey::kHealth);
-      return At(line, i, "HASFLAG") ? Bit(LineKey::kHasFlag) : 0;
-    case 'V':
-      return At(line, i, "Veh:") ? Bit(LineKey::kVehicle) : 0;
-    case 'F':
-      return At(line, i, "Fuel:") ? Bit(LineKey::kFuel) : 0;
-    case 'A':
-      if (At(line, i, "Arm:")) return Bit(LineKey::kArmour);
-      return At(line, i, "Amm:") ? Bit(LineKey::kAmmo) : 0;
-    case 'b':
-      return At(line, i, "bom:") ? Bit(LineKey::kBombs) : 0;
-    default:
-      return 0;
+  KeySet found = 0;
+  for (KeySet candidates = kKeysByFirstCharacter[Byte(line[i])]; candidates != 0;
+       candidates &= candidates - 1) {
+    const KeyInfo& k = kLineKeys[static_cast<size_t>(__builtin_ctz(candidates))];
+    if (TextAt(line, i, k.text)) found |= Bit(k.key);
   }
+  return found;
 }
 
-// High bit set in each byte of word that is at or above 'A' (or not ASCII):
-// the only bytes that can begin a key text. Digits, signs, points, colons
-// and blanks, most of a log, are passed over eight at a time.
-// Byte k of a word loaded from memory is the byte at offset k.
-static_assert(std::endian::native == std::endian::little);
-
-constexpr uint64_t kOnes = 0x0101010101010101ull;
-constexpr uint64_t kHighBits = 0x8080808080808080ull;
-
-// High bit set in each byte of word that is not a digit, '-' or '.'.
-uint64_t NonNumberBytes(uint64_t word) {
-  const uint64_t ascii = word & ~kHighBits;
-  const uint64_t fromMinus = ascii + (0x80 - '-') * kOnes;       // high bit: byte >= '-'
-  const uint64_t pastNine = ascii + (0x80 - ('9' + 1)) * kOnes;  // high bit: byte > '9'
-  const uint64_t slash = ascii ^ ('/' * kOnes);
-  const uint64_t notSlash = (slash + ~kHighBits) | slash;  // high bit: byte != '/'
-  const uint64_t number = fromMinus & ~pastNine & notSlash & ~word;
-  return ~number & kHighBits;
-}
-
-bool IsNumberByte(char c) {
-  return (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
-// Length of the run of digits, '-' and '.' that ends the line.
-size_t NumberTailLength(std::string_view line) {
-  size_t end = line.size();
-  while (end >= sizeof(uint64_t)) {
-    uint64_t word;
-    std::memcpy(&word, line.data() + end - sizeof word, sizeof word);
-    const uint64_t others = NonNumberBytes(word);
-    if (others != 0) return line.size() - end + static_cast<size_t>(std::countl_zero(others)) / 8;
-    end -= sizeof word;
+// Every position that can begin a key, one at a time.
+KeySet FindKeysOneByOne(std::string_view line, size_t lastStart) {
+  KeySet keys = 0;
+  for (size_t i = 0; i <= lastStart; ++i) {
+    if (kKeyStarts.At(line.data() + i)) keys |= KeysAt(line, i);
   }
-  while (end > 0 && IsNumberByte(line[end - 1])) --end;
-  return line.size() - end;
+  return keys;
 }
+
+#if defined(__SSE2__)
+constexpr size_t kLook = 16;
+
+// Sixteen positions at a time, for a line longer than that. Each look
+// reads one byte past its positions; the last look overlaps the one before
+// it so that it ends with the line.
+KeySet FindKeysSixteenAtATime(std::string_view line, size_t lastStart) {
+  KeySet keys = 0;
+  const auto keysIn = [&](size_t from, unsigned found) {
+    for (; found != 0; found &= found - 1) {
+      const size_t at = from + static_cast<size_t>(std::countr_zero(found));
+      if (at <= lastStart && kKeyStarts.At(line.data() + at)) keys |= KeysAt(line, at);
+    }
+  };
+  size_t i = 0;
+  for (; i + kLook < line.size(); i += kLook) keysIn(i, KeyStartsInSixteen(line.data() + i));
+  const size_t last = line.size() - kLook - 1;
+  if (i <= lastStart) {
+    const auto seen = static_cast<unsigned>(i - last);
+    keysIn(last, KeyStartsInSixteen(line.data() + last) >> seen << seen);
+  }
+  return keys;
+}
+#endif
 
 }  // namespace
 
-// No key text contains a digit, '-' or '.', so none can reach into the
-// number most lines end with: only what lies before it is searched.
 KeySet FindKeys(std::string_view line) {
-  KeySet keys = 0;
-  line.remove_suffix(NumberTailLength(line));
-  if (line.size() < kShortestKey) return keys;
+  if (line.size() < kShortestKey) return 0;
   const size_t lastStart = line.size() - kShortestKey;
-  for (size_t i = 0; i <= lastStart; ++i) {
-    if (kKeyStarts[static_cast<unsigned char>(line[i])]) keys |= KeysAt(line, i);
-  }
-  return keys;
+#if defined(__SSE2__)
+  if (line.size() > kLook) return FindKeysSixteenAtATime(line, lastStart);
+#endif
+  return FindKeysOneByOne(line, lastStart);
 }
 
 }  // namespace vhr

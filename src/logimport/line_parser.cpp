@@ -14,13 +14,9 @@ namespace {
 // A sample at this height is the game's marker for "not in the world".
 constexpr float kNoHeight = -100000.0f;
 
-// Where values and texts stand in their lines.
-constexpr size_t kLevelNameColumn = 26;
-constexpr size_t kLevelNumberColumn = 19;
-constexpr size_t kBriefingColumn = 23;
-constexpr size_t kValueColumn = 4;
-constexpr size_t kLongKeyValueColumn = 5;  // after "Team:" and "Fuel:"
-constexpr std::string_view kTimeKey = "time:";
+constexpr size_t ColumnOf(LineKey key) {
+  return InfoOf(key).valueColumn;
+}
 
 constexpr std::string_view kTeamChatMark = "From Team member";
 constexpr std::string_view kJoinedMark = " has joined the game";
@@ -58,8 +54,13 @@ void ClearFlag(gameeventtype& s, uint8_t bit) {
 
 }  // namespace
 
-void LineParser::HandleLine(std::string_view line) {
-  if (HandleVectorLine(line) || HandleKeyValueLine(line)) return;
+LineParser::LineParser(ParserContext context)
+    : ctx_(std::move(context)), fields_{&pending_.x,       &pending_.y,       &pending_.z,
+                                        &pending_.dir.x,   &pending_.dir.y,   &pending_.dir.z,
+                                        &pending_.up.x,    &pending_.up.y,    &pending_.up.z,
+                                        &pending_.right.x, &pending_.right.y, &pending_.right.z} {}
+
+void LineParser::HandleAnyLine(std::string_view line) {
   const KeySet keys = FindKeys(line);
   if ((keys & kFirstChain) != 0) {
     HandleFirstChain(FirstOf(keys, kFirstChain), line);
@@ -73,80 +74,41 @@ void LineParser::HandleLine(std::string_view line) {
   }
 }
 
-// Most of a log: "P_X:-3888.42", "ODY:0.0000". Such a line with a plain
-// number after its colon holds no key text (none begins in "P_X:" or
-// "ODY:", and none has a digit, '-' or '.'), so it sets its one field and
-// lets the platform process messages, as the general way would, without
-// the key search. Any other form takes the general way.
-bool LineParser::HandleVectorLine(std::string_view line) {
-  if (line.size() <= kValueColumn || line[3] != ':') return false;
-  float* field = VectorField(line);
-  if (field == nullptr || !ScanPlainDecimalTail(line, kValueColumn, *field)) return false;
+// What HandleAnyLine does with such a line: a position or axis line sets
+// its field (a numbered position sets its player first, and commits after
+// its Z value) and, as no state key follows, lets the platform process
+// messages.
+bool LineParser::HandleHeadAndNumber(std::string_view line) {
+  const auto [head, value] = ReadHeadAndNumber(line);
+  if (head == nullptr) return false;
+  switch (head->kind) {
+    case HeadKind::kKey:
+      HandleKeyAndNumber(head->key, value);
+      return true;
+    case HeadKind::kNumberedPosition:
+      pending_.pid = head->player;
+      *fields_[static_cast<size_t>(head->field)] = value;
+      if (head->field == SampleField::kZ) CommitIfPlayerKnown(false);
+      break;
+    case HeadKind::kPosition:
+    case HeadKind::kAxis:
+      *fields_[static_cast<size_t>(head->field)] = value;
+      break;
+  }
   ProcessMessages();
   return true;
 }
 
-// "pNr:5", "Hel:100.0", "Fuel:0.997": a line that is a key and a plain
-// number holds that key alone (no key text has a digit, '-' or '.'), so it
-// does what the general way does with that key, without the key search.
-// Any other form takes the general way.
-bool LineParser::HandleKeyValueLine(std::string_view line) {
-  const LineKey key = KeyOfKeyValueLine(line);
-  if (key == LineKey{} ||
-      !ScanPlainDecimalTail(
-          line, key == LineKey::kPlayerNumber ? kValueColumn : StateValueColumn(key), scratch_)) {
-    return false;
+// A line that is one key and its value: the key's own step alone.
+void LineParser::HandleKeyAndNumber(LineKey key, float value) {
+  if (key == LineKey::kTime) {
+    pending_.time = value;
+    return;
   }
-  if (key != LineKey::kPlayerNumber) {
-    ApplyScratch(key);
-    return true;
-  }
+  scratch_ = value;
+  if (key != LineKey::kPlayerNumber) return ApplyScratch(key);
   SetPlayerNumber(true);
   ProcessMessages();
-  return true;
-}
-
-// The key a line starts with when the key is all its text before the
-// value: the state keys that take a value, and "pNr:". LineKey{} if none.
-LineKey LineParser::KeyOfKeyValueLine(std::string_view line) {
-  if (line.size() <= kValueColumn) return LineKey{};
-  uint32_t head;
-  std::memcpy(&head, line.data(), sizeof head);
-  const auto is = [head](const char(&text)[5]) {
-    uint32_t key;
-    std::memcpy(&key, text, sizeof key);
-    return head == key;
-  };
-  if (is("pNr:")) return LineKey::kPlayerNumber;
-  if (is("Hel:")) return LineKey::kHealth;
-  if (is("Arm:")) return LineKey::kArmour;
-  if (is("Amm:")) return LineKey::kAmmo;
-  if (is("bom:")) return LineKey::kBombs;
-  if (is("Gas:")) return LineKey::kGas;
-  if (is("Veh:")) return LineKey::kVehicle;
-  if (is("Team") && line[4] == ':') return LineKey::kTeam;
-  if (is("Fuel") && line[4] == ':') return LineKey::kFuel;
-  return LineKey{};
-}
-
-// The field a "P_?:" or "O??:" line sets, or null for any other line.
-float* LineParser::VectorField(std::string_view line) {
-  Vec3f* axis = nullptr;
-  if (line[0] == 'P' && line[1] == '_') {
-    if (line[2] == 'X') return &pending_.x;
-    if (line[2] == 'Y') return &pending_.y;
-    if (line[2] == 'Z') return &pending_.z;
-    return nullptr;
-  }
-  if (line[0] != 'O') return nullptr;
-  if (line[1] == 'D') axis = &pending_.dir;
-  if (line[1] == 'U') axis = &pending_.up;
-  if (line[1] == 'R') axis = &pending_.right;
-  if (axis == nullptr) return nullptr;
-  if (line[2] == 'X') return &axis->x;
-  if (line[2] == 'Y') return &axis->y;
-  if (line[2] == 'Z') return &axis->z;
-  return nullptr;
 }
 
 void LineParser::HandleFirstChain(LineKey key, std::string_view line) {
@@ -162,7 +124,7 @@ void LineParser::HandleFirstChain(LineKey key, std::string_view line) {
       return HandleMessage(colon == std::string_view::npos ? line : line.substr(colon + 1));
     }
     case LineKey::kBriefing:
-      return HandleMessage(From(line, kBriefingColumn));
+      return HandleMessage(From(line, ColumnOf(LineKey::kBriefing)));
     case LineKey::kBlueReturned:
       return HandleFlagAnnouncement("Replay: Blue Team Returned their Flag");
     case LineKey::kRedReturned:
@@ -202,7 +164,7 @@ void LineParser::HandleFixedColumns(KeySet keys, std::string_view line) {
 }
 
 void LineParser::HandlePlayerNumber(std::string_view line) {
-  SetPlayerNumber(ReadScratch(line, kValueColumn));
+  SetPlayerNumber(ReadScratch(line, ColumnOf(LineKey::kPlayerNumber)));
 }
 
 void LineParser::SetPlayerNumber(bool read) {
@@ -212,13 +174,9 @@ void LineParser::SetPlayerNumber(bool read) {
   pending_.pid = read && TruncFitsInt(scratch_) ? TruncToInt(scratch_) : -1;
 }
 
-size_t LineParser::StateValueColumn(LineKey key) {
-  return key == LineKey::kTeam || key == LineKey::kFuel ? kLongKeyValueColumn : kValueColumn;
-}
-
 void LineParser::HandleStateKey(LineKey key, std::string_view line) {
   if (key == LineKey::kHasFlag) return SetFlag(pending_, HasFlag);
-  if (ReadScratch(line, StateValueColumn(key))) ApplyScratch(key);
+  if (ReadScratch(line, ColumnOf(key))) ApplyScratch(key);
 }
 
 // What a state key does with the value just read into the scratch value.
@@ -259,19 +217,18 @@ void LineParser::ApplyScratch(LineKey key) {
 
 void LineParser::HandleLevelName(std::string_view line) {
   ctx_.eventLog.Append("Level Name:");
-  std::string_view name = From(line, kLevelNameColumn);
+  const size_t column = ColumnOf(LineKey::kLevelName);
+  std::string_view name = From(line, column);
   const size_t end = line.find(kLevelNameEnd);
   // An end marker before the name's column cannot shorten the name.
-  if (end != std::string_view::npos && end >= kLevelNameColumn) {
-    name = line.substr(kLevelNameColumn, end - kLevelNameColumn);
-  }
+  if (end != std::string_view::npos && end >= column) name = line.substr(column, end - column);
   ctx_.eventLog.Append(std::string(name));
 }
 
 void LineParser::HandleLevelNumber(std::string_view line) {
   ctx_.eventLog.Append("Level No:");
   uint32_t level = 0;
-  const std::string_view text = From(line, kLevelNumberColumn);
+  const std::string_view text = From(line, ColumnOf(LineKey::kLevelNumber));
   if (!text.empty() && ScanUnsigned(text, level)) {
     ctx_.store.LevelNo = static_cast<int32_t>(level);
   }
@@ -280,7 +237,9 @@ void LineParser::HandleLevelNumber(std::string_view line) {
 }
 
 void LineParser::HandleTime(std::string_view line) {
-  if (line.starts_with(kTimeKey)) ReadFloatAt(line, kTimeKey.size(), pending_.time);
+  if (line.starts_with(InfoOf(LineKey::kTime).text)) {
+    ReadFloatAt(line, ColumnOf(LineKey::kTime), pending_.time);
+  }
 }
 
 void LineParser::HandleMessage(std::string_view text) {
@@ -301,15 +260,15 @@ void LineParser::HandleFlagAnnouncement(const char* sentence) {
 }
 
 void LineParser::SetPosition(char axis, std::string_view line) {
-  if (axis == 'X') ReadFloatAt(line, kValueColumn, pending_.x);
-  if (axis == 'Y') ReadFloatAt(line, kValueColumn, pending_.y);
-  if (axis == 'Z') ReadFloatAt(line, kValueColumn, pending_.z);
+  if (axis == 'X') ReadFloatAt(line, kFixedValueColumn, pending_.x);
+  if (axis == 'Y') ReadFloatAt(line, kFixedValueColumn, pending_.y);
+  if (axis == 'Z') ReadFloatAt(line, kFixedValueColumn, pending_.z);
 }
 
 void LineParser::SetAxis(Vec3f& axis, std::string_view line) {
-  if (line[2] == 'X') ReadFloatAt(line, kValueColumn, axis.x);
-  if (line[2] == 'Y') ReadFloatAt(line, kValueColumn, axis.y);
-  if (line[2] == 'Z') ReadFloatAt(line, kValueColumn, axis.z);
+  if (line[2] == 'X') ReadFloatAt(line, kFixedValueColumn, axis.x);
+  if (line[2] == 'Y') ReadFloatAt(line, kFixedValueColumn, axis.y);
+  if (line[2] == 'Z') ReadFloatAt(line, kFixedValueColumn, axis.z);
 }
 
 std::string LineParser::EventLinePrefix() {

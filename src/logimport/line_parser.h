@@ -2,6 +2,7 @@
 // names and the level number.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "data/gameeventtype.h"
 #include "data/replay_store.h"
 #include "logimport/event_log_writer.h"
+#include "logimport/line_heads.h"
 #include "logimport/line_keys.h"
 #include "logimport/line_reader.h"
 #include "logimport/load_sink.h"
@@ -31,23 +33,29 @@ class LineParser {
   // characters.
   static constexpr size_t kMaxMessageLength = 99;
 
-  explicit LineParser(ParserContext context) : ctx_(std::move(context)) {}
+  explicit LineParser(ParserContext context);
+  LineParser(const LineParser&) = delete;  // holds pointers into itself
+  LineParser& operator=(const LineParser&) = delete;
 
-  void HandleLine(std::string_view line);
+  // Takes a quicker way for a line of a head and a plain number, the bulk
+  // of a log, with the result HandleAnyLine would give.
+  void HandleLine(std::string_view line) {
+    if (!HandleHeadAndNumber(line)) HandleAnyLine(line);
+  }
+
+  // The rules for any line.
+  void HandleAnyLine(std::string_view line);
 
   // The sample being gathered; it starts with the values of a new load.
   const gameeventtype& Pending() const { return pending_; }
 
  private:
-  bool HandleVectorLine(std::string_view line);
-  bool HandleKeyValueLine(std::string_view line);
-  static LineKey KeyOfKeyValueLine(std::string_view line);
-  float* VectorField(std::string_view line);
+  bool HandleHeadAndNumber(std::string_view line);
+  void HandleKeyAndNumber(LineKey key, float value);
   void HandleFirstChain(LineKey key, std::string_view line);
   void HandleFixedColumns(KeySet keys, std::string_view line);
   void HandlePlayerNumber(std::string_view line);
   void HandleStateKey(LineKey key, std::string_view line);
-  static size_t StateValueColumn(LineKey key);
   void ApplyScratch(LineKey key);
   void SetPlayerNumber(bool read);
 
@@ -68,7 +76,8 @@ class LineParser {
 
   ParserContext ctx_;
   gameeventtype pending_;
-  float scratch_ = 0;  // shared by the keys that read through it
+  float scratch_ = 0;                         // shared by the keys that read through it
+  std::array<float*, kSampleFields> fields_;  // of pending_, by SampleField
 };
 
 }  // namespace vhr

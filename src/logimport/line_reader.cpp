@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -61,7 +63,11 @@ ByteClasses ClassifySixteen(const char* p) {
 }  // namespace
 
 LineReader::LineReader(std::string_view bytes)
-    : begin_(bytes.data()), cur_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+    : begin_(bytes.data()),
+      cur_(bytes.data()),
+      end_(bytes.data() + bytes.size()),
+      windowBegin_(bytes.data()),
+      windowEnd_(bytes.data()) {}
 
 LineReader::LineReader(ByteSource& source)
     : source_(&source), block_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {
@@ -75,6 +81,7 @@ bool LineReader::Refill() {
   const size_t n = source_->Read(block_.get(), kBlockSize);
   begin_ = cur_ = block_.get();
   end_ = begin_ + n;
+  windowBegin_ = windowEnd_ = begin_;  // the old block's classes are stale
   return n != 0;
 }
 
@@ -105,27 +112,49 @@ std::string_view LineReader::ReadRunAcrossBlocks(const char* start, size_t maxLe
   return carry_;
 }
 
-// The common case in one go, on local copies of the positions: the bytes
-// between two lines, then a line that ends inside the block. A line never
-// starts with a byte that lies between lines, so it is not empty.
+#if defined(__SSE2__)
+constexpr ptrdiff_t kWindowBytes = 64;
+
+void LineReader::ClassifyWindow(const char* p) {
+  uint64_t lineEnds = 0;
+  uint64_t betweenLines = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const ByteClasses classes = ClassifySixteen(p + 16 * i);
+    lineEnds |= uint64_t{classes.lineEnds} << (16 * i);
+    betweenLines |= uint64_t{classes.betweenLines} << (16 * i);
+  }
+  windowBegin_ = p;
+  windowEnd_ = p + kWindowBytes;
+  windowLineEnds_ = lineEnds;
+  windowBetweenLines_ = betweenLines;
+}
+
+// The window moved on to the next line's start, when the line or its start
+// lies past the window: then a line of fewer than 64 characters, as nearly
+// all are, lies in it. Only bytes between lines are passed over.
+bool LineReader::NextLineInFreshWindow(std::string_view& line) {
+  const char* from = cur_;
+  if (from < windowEnd_) {
+    const auto offset = static_cast<unsigned>(from - windowBegin_);
+    const uint64_t starts = ~windowBetweenLines_ >> offset;
+    from = starts == 0 ? windowEnd_ : from + std::countr_zero(starts);
+  }
+  if (end_ - from < kWindowBytes) return false;
+  cur_ = from;
+  ClassifyWindow(from);
+  return NextLineInWindow(line);
+}
+#endif
+
+// The common case in one go: the bytes between two lines, then a line that
+// ends inside the block. A line never starts with a byte that lies between
+// lines, so it is not empty.
 bool LineReader::NextLineInBlock(std::string_view& line) {
+#if defined(__SSE2__)
+  if (NextLineInFreshWindow(line)) return true;
+#endif
   const char* p = cur_;
   const char* const end = end_;
-#if defined(__SSE2__)
-  // Most lines and what lies before them fit in sixteen bytes: one look.
-  if (end - p >= 16) {
-    const ByteClasses classes = ClassifySixteen(p);
-    const unsigned starts = ~classes.betweenLines & 0xFFFFu;
-    const unsigned start = static_cast<unsigned>(std::countr_zero(starts));
-    const unsigned ends = start < 16 ? classes.lineEnds >> start : 0;
-    if (ends != 0) {
-      const auto length = static_cast<size_t>(std::countr_zero(ends));
-      cur_ = p + start + length;
-      line = {p + start, length};
-      return true;
-    }
-  }
-#endif
   while (p != end && IsBetweenLines(*p)) ++p;
   const char* lineEnd = FindLineEnd(p, end);
   if (lineEnd == end) return false;

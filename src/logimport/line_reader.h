@@ -4,6 +4,7 @@
 // blocks, so memory does not grow with the size of the log.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,7 +36,7 @@ class LineReader {
   // The next line; false when the input holds no further line. The text
   // stays valid until the next read.
   bool NextLine(std::string_view& line) {
-    return (started_ && NextLineInBlock(line)) || NextLineAnywhere(line);
+    return (started_ && NextLineInWindow(line)) || NextLineSlowly(line);
   }
 
   // Reads the next line as a continuation of the line being handled, cut at
@@ -45,7 +46,27 @@ class LineReader {
   uint64_t BytesConsumed() const { return blockOffset_ + static_cast<uint64_t>(cur_ - begin_); }
 
  private:
+  // A line that lies in the window with the bytes before it, as nearly all
+  // do: a few bit operations on the classes found for the whole window.
+  bool NextLineInWindow(std::string_view& line) {
+    if (cur_ >= windowEnd_) return false;
+    const auto offset = static_cast<unsigned>(cur_ - windowBegin_);
+    const uint64_t starts = ~windowBetweenLines_ >> offset;
+    if (starts == 0) return false;
+    const unsigned start = offset + static_cast<unsigned>(std::countr_zero(starts));
+    const uint64_t ends = windowLineEnds_ >> start;
+    if (ends == 0) return false;
+    const unsigned stop = start + static_cast<unsigned>(std::countr_zero(ends));
+    line = {windowBegin_ + start, stop - start};  // shorter than any cut
+    cur_ = windowBegin_ + stop;
+    return true;
+  }
+  bool NextLineSlowly(std::string_view& line) {
+    return (started_ && NextLineInBlock(line)) || NextLineAnywhere(line);
+  }
   bool NextLineInBlock(std::string_view& line);
+  bool NextLineInFreshWindow(std::string_view& line);
+  void ClassifyWindow(const char* p);
   bool NextLineAnywhere(std::string_view& line);
   bool Refill();
   bool SkipBetweenLines();
@@ -60,6 +81,12 @@ class LineReader {
   uint64_t blockOffset_ = 0;  // input offset of begin_
   bool started_ = false;
   std::string carry_;  // a line that straddles two blocks
+  // Where lines end and what lies between lines, one bit per byte of the
+  // 64 from windowBegin_: classified once for the several lines there.
+  const char* windowBegin_ = nullptr;
+  const char* windowEnd_ = nullptr;
+  uint64_t windowLineEnds_ = 0;
+  uint64_t windowBetweenLines_ = 0;
 };
 
 }  // namespace vhr

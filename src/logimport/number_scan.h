@@ -13,17 +13,9 @@ namespace vhr {
 // is left unchanged when not.
 bool ScanFloat(std::string_view text, float& value);
 
-// ScanFloat(line.substr(column), value), for a value that ends its line (as
-// most of a log's do): the line's last eight bytes are then read as one word.
-// A column at or past the line's end reads nothing.
+// ScanFloat(line.substr(column), value); a column at or past the line's end
+// reads nothing.
 bool ScanFloatAt(std::string_view line, size_t column, float& value);
-
-// Reads the value only when everything from column to the end of the line
-// is a short plain decimal ("[-]digits[.digits]", eight bytes at most, in
-// a line of at least four): then, as ScanFloatAt would, and the text is
-// known to hold nothing but digits, one '-' and one '.'. Otherwise returns
-// false and leaves value unchanged.
-bool ScanPlainDecimalTail(std::string_view line, size_t column, float& value);
 
 // The same for "%u": blanks, an optional sign, decimal digits; the result is
 // the C library's unsigned value (a minus sign wraps around).

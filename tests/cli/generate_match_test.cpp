@@ -117,10 +117,41 @@ TEST(GenerateMatchTest, NumberedLogLoadsAsAMatch) {
   ExpectAMatch(Load(Generate(ShortMatch(10, LogFormat::kNumbered))), 10);
 }
 
+TEST(GenerateMatchTest, MixedLogHasBothFormsAndLoadsAsAMatch) {
+  const std::string log = Generate(ShortMatch(16, LogFormat::kMixed));
+  EXPECT_NE(log.find("\nP3X:"), std::string::npos);
+  EXPECT_NE(log.find("\npNr:3\r"), std::string::npos);
+  EXPECT_EQ(log.find("\nP12X:"), std::string::npos);  // one digit only
+  ExpectAMatch(Load(log), 16);
+}
+
+// Chatter matches no key: a match loads the same with it as without.
+TEST(GenerateMatchTest, ChatterLeavesWhatALogLoadsAsItWas) {
+  MatchOptions options = ShortMatch(8, LogFormat::kBlocks);
+  const std::string plain = Generate(options);
+  options.chatter = 2.5;
+  const std::string chatty = Generate(options);
+  EXPECT_GT(chatty.size(), plain.size() * 5 / 4);
+  const Loaded without = Load(plain);
+  const Loaded with = Load(chatty);
+  EXPECT_EQ(with.eventLines, without.eventLines);
+  ASSERT_EQ(with.store.EventList.Count(), without.store.EventList.Count());
+  for (size_t i = 0; i < with.store.EventList.Count(); ++i) {
+    const gameeventtype& a = with.store.EventList[i];
+    const gameeventtype& b = without.store.EventList[i];
+    ASSERT_TRUE(a.time == b.time && a.pid == b.pid && a.x == b.x && a.y == b.y && a.z == b.z &&
+                a.health == b.health && a.vehicle == b.vehicle && a.flags == b.flags)
+        << "sample " << i;
+  }
+}
+
 TEST(GenerateMatchTest, RejectsPlayerCountsTheFormatCannotHold) {
   EXPECT_THROW(Generate(ShortMatch(17, LogFormat::kBlocks)), std::invalid_argument);
   EXPECT_THROW(Generate(ShortMatch(11, LogFormat::kNumbered)), std::invalid_argument);
   EXPECT_THROW(Generate(ShortMatch(0, LogFormat::kBlocks)), std::invalid_argument);
+  MatchOptions options = ShortMatch(16, LogFormat::kMixed);
+  options.chatter = -1;
+  EXPECT_THROW(Generate(options), std::invalid_argument);
 }
 
 }  // namespace

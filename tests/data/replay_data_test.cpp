@@ -112,5 +112,22 @@ TEST(SampleList, ClearEmptiesTheListAndMarksANewGeneration) {
   EXPECT_EQ(list.Last().eventCount, 8);
 }
 
+// A list filled again after Clear writes over the memory it had, so a new
+// load faults in no fresh pages; ReleaseSpare keeps what holds samples.
+TEST(SampleList, AfterClearTheNextSamplesReuseTheChunks) {
+  SampleList list;
+  for (size_t n = 0; n < 2 * SampleList::kChunkSize; ++n) list.Append(Sample(n));
+  const gameeventtype* first = &list[0];
+  const gameeventtype* second = &list[SampleList::kChunkSize];
+  list.Clear();
+  for (size_t n = 0; n < SampleList::kChunkSize + 1; ++n) list.Append(Sample(n + 5));
+  EXPECT_EQ(&list[0], first);
+  EXPECT_EQ(&list[SampleList::kChunkSize], second);
+  list.ReleaseSpare();
+  ASSERT_EQ(list.Count(), SampleList::kChunkSize + 1);
+  EXPECT_EQ(&list[SampleList::kChunkSize], second);
+  EXPECT_EQ(list.Last().eventCount, static_cast<int32_t>(SampleList::kChunkSize + 5));
+}
+
 }  // namespace
 }  // namespace vhr

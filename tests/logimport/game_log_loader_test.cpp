@@ -295,5 +295,19 @@ TEST(GameLogLoader, TheLoadAppendsToTheListItIsGiven) {
   EXPECT_EQ(run.sink.eventLog[run.sink.eventLog.size() - 2], "2");
 }
 
+// A cleared list keeps its memory for the next load, which gives back what
+// its samples do not fill, whichever way it ends.
+TEST(GameLogLoader, TheLoadGivesBackTheMemoryItsSamplesDoNotFill) {
+  LoadRun run = LoadText(RepeatedLine("P1Z: 1\r\n", 8 * (SampleList::kChunkSize + 1)));
+  ASSERT_EQ(run.store.EventList.Capacity(), 2 * SampleList::kChunkSize);
+  run.store.EventList.Clear();
+  run.Load("P1Z: 1\r\n");
+  EXPECT_EQ(run.store.EventList.Capacity(), SampleList::kChunkSize);
+  run.store.EventList.Clear();
+  FailingSource failing("P1Z: 1\r\n", 0);
+  run.result = LoadGameLogFromSource(failing, 8, run.store, run.maps, run.sink);
+  EXPECT_EQ(run.store.EventList.Capacity(), 0u);
+}
+
 }  // namespace
 }  // namespace vhr::test

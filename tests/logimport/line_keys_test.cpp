@@ -75,11 +75,13 @@ TEST(FindKeys, LinesOfALog) {
   }
 }
 
-// Lines built from pieces of key texts, cut keys, digits, letters and bytes
-// outside ASCII, at every length and alignment.
+// Lines built from pieces of key texts, cut keys, words that begin like
+// them, digits, letters and bytes outside ASCII, at every length and at
+// every place in the sixteen-byte looks of the search.
 TEST(FindKeys, RandomLinesFindWhatASearchForEachKeyFinds) {
-  std::vector<std::string> pieces = {"0", "-12.5", " ",    ":",  "e", "A",
-                                     "X", "\x80",  "\xff", "zz", "."};
+  std::vector<std::string> pieces = {"0",      "-12.5",  " ",     ":",       "e",       "A",
+                                     "X",      "\x80",   "\xff",  "zz",      ".",       "Timer ",
+                                     "tiles ", "Gas cl", "bytes", "Texture", "HUD Sett"};
   for (const KeyText& k : kKeyTexts) {
     pieces.emplace_back(k.text);
     pieces.emplace_back(k.text.substr(0, k.text.size() - 1));
@@ -87,7 +89,7 @@ TEST(FindKeys, RandomLinesFindWhatASearchForEachKeyFinds) {
   }
   std::mt19937 random(77);
   std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1);
-  std::uniform_int_distribution<int> count(0, 8);
+  std::uniform_int_distribution<int> count(0, 16);
   for (int n = 0; n < 50000; ++n) {
     std::string line;
     for (int i = count(random); i > 0; --i) line += pieces[piece(random)];

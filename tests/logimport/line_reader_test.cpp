@@ -130,6 +130,51 @@ TEST(LineReader, RandomTextSplitsAsTheRulesSay) {
   }
 }
 
+// The same with team chat: after each "chat" line the parser takes the next
+// line as its continuation, cut at 99 characters, wherever the reader is.
+TEST(LineReader, RandomTextWithContinuationsSplitsAsTheRulesSay) {
+  const std::string pieces[] = {"\r\n",
+                                "\n",
+                                " ",
+                                "\x01",
+                                "chat",
+                                "P_X:-3888.42",
+                                "x",
+                                std::string(30, 'w'),
+                                std::string(150, 'c')};
+  std::mt19937 random(7);
+  std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> count(0, 60);
+  const auto readAll = [](LineReader& reader) {
+    Lines lines;
+    std::string_view line;
+    while (reader.NextLine(line)) {
+      lines.emplace_back(line);
+      if (line == "chat") lines.emplace_back(reader.NextContinuation(99));
+    }
+    return lines;
+  };
+  for (int n = 0; n < 400; ++n) {
+    std::string bytes;
+    for (int i = count(random); i > 0; --i) bytes += pieces[piece(random)];
+    SCOPED_TRACE(n);
+    Lines expected;
+    const Lines split = SplitByteByByte(bytes);
+    for (size_t i = 0; i < split.size(); ++i) {
+      expected.push_back(split[i]);
+      if (split[i] != "chat") continue;
+      expected.push_back(i + 1 < split.size() ? split[++i].substr(0, 99) : "");
+    }
+    LineReader inMemory(bytes);
+    EXPECT_EQ(readAll(inMemory), expected) << "in memory";
+    for (const size_t step : {1, 7, 100}) {
+      TrickleSource source(bytes, step);
+      LineReader streamed(source);
+      EXPECT_EQ(readAll(streamed), expected) << "streamed " << step << " at a time";
+    }
+  }
+}
+
 TEST(LineReader, ContinuationTakesTheNextLineCutAt99) {
   const std::string longRun(150, 'c');
   for (const size_t step : {1, 5, 1000}) {

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
+
+#include "logimport/plain_decimal.h"
 
 namespace vhr {
 namespace {
@@ -202,6 +205,35 @@ TEST(ScanFloatAt, RandomShortValuesReadAsTheCLibraryReadsThem) {
     for (size_t n = valueLength(random); n > 0; --n) line += alphabet[pick(random)];
     ExpectAtSameAsSscanf(line, column);
   }
+}
+
+// The quick reader of a line's last value takes every short plain decimal
+// whose digits a float holds exactly, reads it as the C library does, and
+// declines everything else, leaving the value as it was.
+TEST(ScanPlainDecimalTail, TakesShortPlainDecimalsAndDeclinesTheRest) {
+  const std::regex plain("-?[0-9]+(\\.[0-9]*)?");
+  std::mt19937 random(515);
+  const std::string alphabet = "01234567890123456789.-.-e \x80";
+  std::uniform_int_distribution<size_t> keyLength(0, 9);
+  std::uniform_int_distribution<size_t> valueLength(0, 10);
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+  int taken = 0;
+  for (int i = 0; i < 100000; ++i) {
+    std::string line(keyLength(random), 'K');
+    const size_t column = line.size();
+    for (size_t n = valueLength(random); n > 0; --n) line += alphabet[pick(random)];
+    SCOPED_TRACE("line: \"" + line + "\", column " + std::to_string(column));
+    const std::string tail = line.substr(column);
+    std::string digits = tail;
+    std::erase_if(digits, [](char c) { return c == '-' || c == '.'; });
+    const bool expectTaken = std::regex_match(tail, plain) && tail.size() <= 8 &&
+                             std::stoull(digits) <= kMaxExactMantissa;
+    float value = -12345.0f;
+    ASSERT_EQ(ScanPlainDecimalTail(line, column, value), expectTaken);
+    ExpectSameFloat(value, expectTaken ? ReadWithSscanf(tail).value : -12345.0f);
+    taken += expectTaken ? 1 : 0;
+  }
+  EXPECT_GT(taken, 10000);
 }
 
 TEST(ScanFloatAt, AColumnAtOrPastTheEndReadsNothing) {
