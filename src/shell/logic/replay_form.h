@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "shell/logic/form_controls.h"
 #include "shell/logic/form_services.h"
 #include "shell/logic/program_state.h"
+#include "shell/logic/show_all_picture.h"
 
 namespace vhr {
 
@@ -73,8 +75,24 @@ class ReplayForm {
   void FormResize();
 
  private:
-  void DrawMap();
+  // The map a redraw draws (none when no map is selected, loaded or
+  // ticked) with the calibration boxes as read for it.
+  struct MapView {
+    std::shared_ptr<const Bitmap> bitmap;
+    MapCalibration calibration;
+  };
+  struct FreshDrawing {
+    bool mapFailed = false;
+    ReplayReadouts readouts;
+  };
+
+  MapView ReadMapView() const;
   MapCalibration ReadCalibration() const;
+  void DrawShowAll(const MapView& map);
+  ShowAllKey ShowAllKeyNow(const MapView& map);
+  FreshDrawing DrawAfresh(const MapView& map);
+  bool DrawMap(const MapView& map);
+  void ShowZoomCaption();
   ReplayReadouts DrawTracks();
   void ShowReadouts(const ReplayReadouts& readouts);
   void WireControls();
@@ -88,6 +106,8 @@ class ReplayForm {
   ProgramState& state_;
   std::string exeDir_;
   TrackIndex index_;
+  ShowAllPicture showAll_;
+  uint64_t mapCacheGeneration_ = 0;  // counts the refreshes of the map cache in Image2
 };
 
 }  // namespace vhr
