@@ -39,7 +39,8 @@ class ReplayForm {
 
   // The draw command: repaints Image1 for the current view. A box that
   // holds no number ends it at the step that reads the box, with the image
-  // as drawn so far.
+  // as drawn so far. With Show All ticked it puts back the picture it drew
+  // last while nothing that picture is drawn from has changed.
   void ButtonDrawClick();
   // The clear step: the whole image black, pen and brush black.
   void ButtonClearClick();
