@@ -745,6 +745,7 @@ TEST_F(QImageCanvasTest, RestorePutsBackThePixelsAndTheDrawingState) {
     canvas_.LineTo(14, 10);
     canvas_.Rectangle(20, 20, 24, 24);
     canvas_.TextOut(30, 30, "Hi");
+    EXPECT_EQ(ColorAt(canvas_, 9, 10), kBlack);
     EXPECT_EQ(ColorAt(canvas_, 10, 10), kRed);
     EXPECT_EQ(ColorAt(canvas_, 13, 10), kRed);
     EXPECT_EQ(ColorAt(canvas_, 20, 20), kRed) << "outline";
