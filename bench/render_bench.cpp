@@ -3,8 +3,9 @@
 // canvas (what the viewer pays), next to the floor every redraw pays:
 // clearing the surface and copying the map; and redraws as the time slider
 // steps. Also the walk from the list head the index replaces, one Show All
-// redraw, building the index, and the whole draw command as the window runs
-// it, boxes and read-outs included.
+// redraw, building the index, the whole draw command as the window runs it,
+// boxes and read-outs included, and a step of the window's time slider with
+// and without Show All.
 // The match is a log from the project's generator, loaded as the viewer
 // loads it: 16 players for VHR_BENCH_SECONDS seconds (default 80000, about
 // 1.1 million samples; bench/render_figures.sh renders the same log).
@@ -212,26 +213,58 @@ class NoServices : public FormServices {
   }
 };
 
+// The window on in-memory controls over the loaded match, with the level's
+// map and its calibration in the boxes and the map cache made, as after an
+// Open.
+struct FormRig {
+  explicit FormRig(CanvasKind kind)
+      : image1(MakeCanvas(kind, kImage1Width, kImage1Height)),
+        image2(MakeCanvas(kind, kImage2Size, kImage2Size)),
+        controls(std::make_unique<MemoryFormControls>(*image1, *image2)) {
+    for (const std::string& line : TheMatch().log.items) controls->ListBox1.AddItem(line);
+    TheMatch().state.view = ViewState{};
+    form = std::make_unique<ReplayForm>(controls->Controls(), services, TheMatch().state, "");
+    controls->Edit3.SetText("770");
+    controls->Edit4.SetText("770");
+    controls->Edit5.SetText("20");
+    controls->Edit6.SetText("20");
+    form->RescaleMap();
+    controls->TrackBar1.SetMax(TheMatch().lastTime);
+  }
+
+  std::string Readouts() const {
+    return "to " + controls->Label4.Caption() + ", players " + controls->Label16.Caption();
+  }
+
+  std::unique_ptr<Canvas> image1;
+  std::unique_ptr<Canvas> image2;
+  std::unique_ptr<MemoryFormControls> controls;
+  NoServices services;
+  std::unique_ptr<ReplayForm> form;
+};
+
 // The draw command as the window runs it on in-memory controls: the time
 // slider, the check boxes and the four map boxes read, the read-outs written.
 void BM_ButtonDrawClick(benchmark::State& state, CanvasKind kind) {
-  const auto image1 = MakeCanvas(kind, kImage1Width, kImage1Height);
-  const auto image2 = MakeCanvas(kind, kImage2Size, kImage2Size);
-  auto controls = std::make_unique<MemoryFormControls>(*image1, *image2);
-  for (const std::string& line : TheMatch().log.items) controls->ListBox1.AddItem(line);
-  NoServices services;
-  ProgramState& program = TheMatch().state;
-  program.view = ViewState{};
-  ReplayForm form(controls->Controls(), services, program, "");
-  controls->Edit3.SetText("770");
-  controls->Edit4.SetText("770");
-  controls->Edit5.SetText("20");
-  controls->Edit6.SetText("20");
-  form.RescaleMap();
-  controls->TrackBar1.SetMax(TheMatch().lastTime);
-  controls->TrackBar1.SetPosition(TimeAt(static_cast<Position>(state.range(0))));
-  for (auto _ : state) form.ButtonDrawClick();
-  state.SetLabel("to " + controls->Label4.Caption() + ", players " + controls->Label16.Caption());
+  FormRig rig(kind);
+  rig.controls->TrackBar1.SetPosition(TimeAt(static_cast<Position>(state.range(0))));
+  for (auto _ : state) rig.form->ButtonDrawClick();
+  state.SetLabel(rig.Readouts());
+}
+
+// A step of the time slider by one second in the middle of the match, as a
+// drag makes it, through the window's handlers: the slider's change handler
+// clears and redraws. With Show All ticked the picture does not depend on
+// the slider.
+void BM_WindowSliderStep(benchmark::State& state) {
+  FormRig rig(CanvasKind::kQImage);
+  const bool showAll = state.range(0) != 0;
+  const int middle = TimeAt(kMiddle);
+  rig.controls->TrackBar1.SetPosition(middle);
+  rig.controls->CheckBox2.SetChecked(showAll);
+  int step = 0;
+  for (auto _ : state) rig.controls->TrackBar1.SetPosition(middle + (++step % 2));
+  state.SetLabel(rig.Readouts());
 }
 
 void BM_BuildIndex(benchmark::State& state) {
@@ -260,6 +293,7 @@ BENCHMARK(BM_SliderSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShowAll, NullCanvas, CanvasKind::kNull)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShowAll, QImage, CanvasKind::kQImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowSliderStep)->ArgName("showAll")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ButtonDrawClick, NullCanvas, CanvasKind::kNull)
     ->ArgName("start0_mid1_end2")
     ->DenseRange(kStart, kEnd)
@@ -270,8 +304,9 @@ BENCHMARK_CAPTURE(BM_ButtonDrawClick, QImage, CanvasKind::kQImage)
     ->Unit(benchmark::kMicrosecond);
 
 // After the usual table, the redraws on the QImage canvas against the
-// goals: the end no dearer than 1.2 times the start, and no redraw dearer
-// than 3 times the floor. Medians when the runs are repeated; CPU time,
+// goals: the end no dearer than 1.2 times the start, no redraw dearer than 3
+// times the floor, and a slider step with Show All ticked about as dear as
+// an ordinary one. Medians when the runs are repeated; CPU time,
 // the steadier on a shared machine, and wall time.
 class GoalReporter : public benchmark::ConsoleReporter {
  public:
@@ -286,6 +321,12 @@ class GoalReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
+    PrintRedrawGoals();
+    PrintSliderStepGoal();
+  }
+
+ private:
+  void PrintRedrawGoals() {
     const char* prefix = "BM_Redraw/QImage/start0_mid1_end2:";
     const Times floor = times_["BM_Floor/"];
     const Times start = times_[std::string(prefix) + "0"];
@@ -305,7 +346,18 @@ class GoalReporter : public benchmark::ConsoleReporter {
                 worstWall / floor.wall);
   }
 
- private:
+  // Show All against an ordinary redraw, each as a slider step.
+  void PrintSliderStepGoal() {
+    const Times plain = times_["BM_WindowSliderStep/showAll:0"];
+    const Times showAll = times_["BM_WindowSliderStep/showAll:1"];
+    if (plain.cpu <= 0 || showAll.cpu <= 0) return;
+    std::printf(
+        "samples %zu; slider step, us cpu (wall): ordinary %.0f (%.0f), Show All %.0f (%.0f)\n",
+        Replay().EventList.Count(), plain.cpu, plain.wall, showAll.cpu, showAll.wall);
+    std::printf("Show All / ordinary: %.2f cpu, %.2f wall (goal: about 1)\n",
+                showAll.cpu / plain.cpu, showAll.wall / plain.wall);
+  }
+
   struct Times {
     double cpu = 0;  // microseconds
     double wall = 0;

@@ -5,6 +5,7 @@
 // background; everything clips to the surface.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/bitmap.h"
@@ -18,6 +19,14 @@ struct Rect {
   int right = 0;
   int bottom = 0;
   friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// A whole surface as it stood when Canvas::Snapshot took it: its pixels and
+// its drawing state (pen, brush and font colours, pen position). Each kind of
+// canvas keeps its own.
+class CanvasSnapshot {
+ public:
+  virtual ~CanvasSnapshot() = default;
 };
 
 class Canvas {
@@ -44,6 +53,14 @@ class Canvas {
   // Copies source's srcRect onto dest of this canvas, stretching when the
   // two rectangles differ in size.
   virtual void CopyRect(const Rect& dest, const Canvas& source, const Rect& srcRect) = 0;
+
+  // Keeps the surface as it stands, so that a picture drawn once can be put
+  // back instead of drawn again.
+  virtual std::unique_ptr<CanvasSnapshot> Snapshot() const = 0;
+  // Puts a snapshot back, pixels and drawing state alike, as if nothing had
+  // been drawn since it was taken. Throws std::invalid_argument for a
+  // snapshot of another kind of canvas or of a surface of another size.
+  virtual void Restore(const CanvasSnapshot& snapshot) = 0;
 };
 
 }  // namespace vhr

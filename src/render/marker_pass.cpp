@@ -90,7 +90,7 @@ std::string MarkerLabel(const gameeventtype& sample, std::string_view name) {
   return std::string(buffer.data());
 }
 
-void DrawMarker(const gameeventtype& sample, const MarkerStyle& style, const PlayerNameTable& names,
+bool DrawMarker(const gameeventtype& sample, const MarkerStyle& style, const PlayerNameTable& names,
                 ViewState& view, Canvas& canvas) {
   const MarkerGeometry g = GeometryOf(sample, view);
   canvas.SetPenColor(TeamColour(sample));
@@ -99,26 +99,33 @@ void DrawMarker(const gameeventtype& sample, const MarkerStyle& style, const Pla
   DrawAxis(g, sample.dir, kDirAxisColour, canvas);
   DrawAxis(g, sample.up, kUpAxisColour, canvas);
   DrawAxis(g, sample.right, kRightAxisColour, canvas);
-  if (sample.pid >= 0 && sample.pid < kPlayerSlots) {
+  const bool recorded = sample.pid >= 0 && sample.pid < kPlayerSlots;
+  if (recorded) {
     view.PlayerScreen[static_cast<size_t>(sample.pid)] = {TruncToInt(g.sx), TruncToInt(g.sy)};
   }
-  if (!style.names) return;
-  canvas.SetFontColor(TeamColour(sample));
-  canvas.TextOut(TruncToInt(static_cast<double>(g.sx) + kLabelOffsetX), TruncToInt(g.sy),
-                 MarkerLabel(sample, NameOf(sample.pid, names)));
+  if (style.names) {
+    canvas.SetFontColor(TeamColour(sample));
+    canvas.TextOut(TruncToInt(static_cast<double>(g.sx) + kLabelOffsetX), TruncToInt(g.sy),
+                   MarkerLabel(sample, NameOf(sample.pid, names)));
+  }
+  return recorded;
 }
 
 // A step back that lands on the list head ends the walk there, whatever the
 // head's time; the head is marked too when it shares the last time.
-std::string RunMarkerPass(const SampleList& list, size_t last, const MarkerStyle& style,
-                          const PlayerNameTable& names, ViewState& view, Canvas& canvas) {
+MarkerPassResult RunMarkerPass(const SampleList& list, size_t last, const MarkerStyle& style,
+                               const PlayerNameTable& names, ViewState& view, Canvas& canvas) {
   const float lastTime = list[last].time;
+  MarkerPassResult result;
   for (size_t p = last;; --p) {
-    DrawMarker(list[p], style, names, view, canvas);
-    if (p == 0) return {};
+    if (DrawMarker(list[p], style, names, view, canvas)) {
+      result.recorded.set(static_cast<size_t>(list[p].pid));
+    }
+    if (p == 0) return result;
     const gameeventtype& before = list[p - 1];
     if (TimesDiffer(before.time, lastTime)) {
-      return p - 1 == 0 ? std::string() : IntToStr(int64_t{before.pid} + 1);
+      if (p - 1 != 0) result.players = IntToStr(int64_t{before.pid} + 1);
+      return result;
     }
   }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,15 +22,23 @@ struct MarkerStyle {
 };
 
 using PlayerNameTable = std::array<std::string, kPlayerSlots>;
+using PlayerSet = std::bitset<kPlayerSlots>;
 
-// Marks list[last] and the samples before it that share its time. Returns
-// the players read-out: one more than the id of the latest sample before
-// that time, or empty when the walk ends on the list head.
-std::string RunMarkerPass(const SampleList& list, size_t last, const MarkerStyle& style,
-                          const PlayerNameTable& names, ViewState& view, Canvas& canvas);
+struct MarkerPassResult {
+  // The players read-out: one more than the id of the latest sample before
+  // the last time, or empty when the walk ends on the list head.
+  std::string players;
+  // The ids whose entry of view.PlayerScreen the pass wrote.
+  PlayerSet recorded;
+};
 
-// Records the marker's pixel in view.PlayerScreen for ids 0 to 15.
-void DrawMarker(const gameeventtype& sample, const MarkerStyle& style, const PlayerNameTable& names,
+// Marks list[last] and the samples before it that share its time.
+MarkerPassResult RunMarkerPass(const SampleList& list, size_t last, const MarkerStyle& style,
+                               const PlayerNameTable& names, ViewState& view, Canvas& canvas);
+
+// Records the marker's pixel in view.PlayerScreen for ids 0 to 15, and
+// tells whether it did.
+bool DrawMarker(const gameeventtype& sample, const MarkerStyle& style, const PlayerNameTable& names,
                 ViewState& view, Canvas& canvas);
 
 // "Nam 100% Arm:50% FLG" then the vehicle and fuel, or the ammunition on

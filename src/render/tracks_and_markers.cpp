@@ -1,5 +1,7 @@
 #include "render/tracks_and_markers.h"
 
+#include <utility>
+
 namespace vhr {
 namespace {
 
@@ -26,8 +28,10 @@ ReplayReadouts DrawTracksAndMarkers(const ReplayStore& store, TrackIndex& index,
   readouts.windowStart = painter.WindowStart();
   if (!tracks.visitedAny) return readouts;
   readouts.windowEnd = tracks.endTime;
-  readouts.players =
+  MarkerPassResult markers =
       RunMarkerPass(store.EventList, tracks.lastVisited, style, store.PlayerNames, view, canvas);
+  readouts.players = std::move(markers.players);
+  readouts.recordedScreens = markers.recorded;
   return readouts;
 }
 

@@ -21,6 +21,7 @@ struct ReplayReadouts {
   std::optional<float> windowStart;  // the first drawn sample's time; none when nothing was drawn
   std::optional<float> windowEnd;    // where the track pass stopped; none for an empty list
   std::string players;               // the marker pass's text: empty when it ends on the list head
+  PlayerSet recordedScreens;         // ids whose view.PlayerScreen entry the markers wrote
 };
 
 // Draws with the event lines' font colour set first. Updates index to the

@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -719,6 +720,71 @@ TEST_F(QImageCanvasTest, CopyRectReadsASourceWhoseClearIsStillToBeWritten) {
   EXPECT_EQ(ColorAt(canvas_, 0, 0), kGreen);
   EXPECT_EQ(ColorAt(canvas_, 9, 9), kGreen);
   EXPECT_EQ(ColorAt(canvas_, 10, 10), kBlack);
+}
+
+// What is put back is the surface as it stood at the snapshot, however
+// often it is put back: drawing after the snapshot does not reach it.
+TEST_F(QImageCanvasTest, RestorePutsBackThePixelsAndTheDrawingState) {
+  canvas_.SetPixel(3, 4, kGreen);
+  canvas_.SetPenColor(kRed);
+  canvas_.SetBrushColor(kGreen);
+  canvas_.SetFontColor(kBlue);
+  canvas_.MoveTo(10, 10);
+  const QImage atSnapshot = canvas_.Image().copy();
+  const std::unique_ptr<CanvasSnapshot> snapshot = canvas_.Snapshot();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    canvas_.SetPenColor(kWhite);
+    canvas_.SetBrushColor(kWhite);
+    canvas_.SetFontColor(kWhite);
+    canvas_.Rectangle(0, 0, kWidth, kHeight);
+    canvas_.MoveTo(0, 40);
+    canvas_.Restore(*snapshot);
+    EXPECT_EQ(canvas_.Image(), atSnapshot);
+    // The pen continues from its position at the snapshot, in its colours.
+    canvas_.LineTo(14, 10);
+    canvas_.Rectangle(20, 20, 24, 24);
+    canvas_.TextOut(30, 30, "Hi");
+    EXPECT_EQ(ColorAt(canvas_, 9, 10), kBlack);
+    EXPECT_EQ(ColorAt(canvas_, 10, 10), kRed);
+    EXPECT_EQ(ColorAt(canvas_, 13, 10), kRed);
+    EXPECT_EQ(ColorAt(canvas_, 20, 20), kRed) << "outline";
+    EXPECT_EQ(ColorAt(canvas_, 21, 21), kGreen) << "fill";
+    EXPECT_EQ(ColorAt(canvas_, 30, 30), kGreen) << "text background";
+    int fontPixels = 0;
+    for (int y = 30; y < kHeight; ++y) {
+      for (int x = 30; x < kWidth; ++x) fontPixels += ColorAt(canvas_, x, y) == kBlue ? 1 : 0;
+    }
+    EXPECT_GT(fontPixels, 5);
+  }
+}
+
+// A clear still waiting to be written is part of the surface as it stands;
+// one waiting when a snapshot is put back is not.
+TEST_F(QImageCanvasTest, ASnapshotHoldsAClearStillToBeWritten) {
+  canvas_.SetPixel(1, 1, kRed);
+  Clear(canvas_, kGreen);
+  const std::unique_ptr<CanvasSnapshot> snapshot = canvas_.Snapshot();
+  canvas_.SetPixel(2, 2, kRed);
+  Clear(canvas_, kBlue);
+  canvas_.Restore(*snapshot);
+  canvas_.SetPixel(3, 3, kRed);
+  EXPECT_EQ(ColorAt(canvas_, 1, 1), kGreen);
+  EXPECT_EQ(ColorAt(canvas_, 2, 2), kGreen);
+  EXPECT_EQ(ColorAt(canvas_, 3, 3), kRed);
+  EXPECT_EQ(ColorAt(canvas_, 4, 4), kGreen);
+}
+
+TEST_F(QImageCanvasTest, RestoreRefusesASnapshotOfAnotherSizeOrKind) {
+  QImageCanvas wider(kWidth + 1, kHeight);
+  wider.SetPixel(0, 0, kRed);
+  EXPECT_THROW(canvas_.Restore(*wider.Snapshot()), std::invalid_argument);
+  EXPECT_THROW(canvas_.Restore(CanvasSnapshot()), std::invalid_argument);
+  EXPECT_THAT(Painted(canvas_), IsEmpty());
+  QImageCanvas sameSize(kWidth, kHeight);
+  sameSize.SetPixel(1, 2, kRed);
+  canvas_.Restore(*sameSize.Snapshot());
+  EXPECT_THAT(Painted(canvas_), ElementsAre(Pair(1, 2)));
 }
 
 }  // namespace

@@ -95,7 +95,9 @@ TEST(Marker, RecordsScreenPositionOnlyForTableIds) {
     gameeventtype sample = OnFoot(pid, 0);
     sample.x = 1000;  // 30 pixels right, 15 up
     sample.z = 500;
-    DrawMarker(sample, {.names = false, .imageHeight = 1200}, DefaultPlayerNames(), view, canvas);
+    const bool recorded = DrawMarker(sample, {.names = false, .imageHeight = 1200},
+                                     DefaultPlayerNames(), view, canvas);
+    EXPECT_EQ(recorded, pid >= 0 && pid < 16) << pid;
     for (int32_t id = 0; id < 16; ++id) {
       const ScreenPoint expected = id == pid ? ScreenPoint{430, 285} : ScreenPoint{7, 7};
       EXPECT_EQ(view.PlayerScreen[static_cast<size_t>(id)], expected) << pid << " " << id;
@@ -158,10 +160,12 @@ TEST(MarkerPass, WalksBackOverTheLastTime) {
     }
     RecordingCanvas canvas;
     ViewState view{.Zoom = 1.0f};
-    const std::string players = RunMarkerPass(list, c.last, {.names = false, .imageHeight = 1200},
-                                              DefaultPlayerNames(), view, canvas);
+    const MarkerPassResult result = RunMarkerPass(
+        list, c.last, {.names = false, .imageHeight = 1200}, DefaultPlayerNames(), view, canvas);
     std::vector<std::string> expectedArcs;
+    PlayerSet expectedRecorded;
     for (int32_t pid : c.markedPids) {
+      expectedRecorded.set(static_cast<size_t>(pid));
       const int x = pid * 100;
       expectedArcs.push_back(fmt::format("Arc {} -1 {} 1 {} -1 {} -1", x - 1, x + 1, x, x));
     }
@@ -170,7 +174,8 @@ TEST(MarkerPass, WalksBackOverTheLastTime) {
       if (call.starts_with("Arc")) arcs.push_back(call);
     }
     EXPECT_EQ(arcs, expectedArcs) << c.name;
-    EXPECT_EQ(players, c.players) << c.name;
+    EXPECT_EQ(result.players, c.players) << c.name;
+    EXPECT_EQ(result.recorded, expectedRecorded) << c.name;
   }
 }
 
@@ -187,7 +192,7 @@ TEST(MarkerPass, PlayersReadoutIsOneMoreThanTheIdWithoutOverflow) {
   list.Append(last);
   RecordingCanvas canvas;
   ViewState view;
-  EXPECT_EQ(RunMarkerPass(list, 2, {}, DefaultPlayerNames(), view, canvas), "2147483648");
+  EXPECT_EQ(RunMarkerPass(list, 2, {}, DefaultPlayerNames(), view, canvas).players, "2147483648");
 }
 
 }  // namespace

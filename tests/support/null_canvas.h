@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "platform/canvas.h"
@@ -27,6 +28,10 @@ class NullCanvas : public Canvas {
   void TextOut(int, int, std::string_view text) override { textBytes += text.size(); }
   void StretchDraw(const Rect&, const Bitmap&) override {}
   void CopyRect(const Rect&, const Canvas&, const Rect&) override {}
+  std::unique_ptr<CanvasSnapshot> Snapshot() const override {
+    return std::make_unique<CanvasSnapshot>();
+  }
+  void Restore(const CanvasSnapshot&) override {}
 
   size_t textBytes = 0;
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,10 +47,30 @@ class RecordingCanvas : public Canvas {
                     rec ? rec->name_ : std::string("?"), s.left, s.top, s.right, s.bottom));
   }
 
+  // Taking a snapshot draws nothing and is not recorded; putting one back
+  // is, with the name of the canvas it was taken from.
+  std::unique_ptr<CanvasSnapshot> Snapshot() const override {
+    return std::make_unique<RecordedSnapshot>(name_, width_, height_);
+  }
+  void Restore(const CanvasSnapshot& snapshot) override {
+    const auto* kept = dynamic_cast<const RecordedSnapshot*>(&snapshot);
+    if (kept == nullptr || kept->width != width_ || kept->height != height_) {
+      throw std::invalid_argument("not a snapshot of a recording canvas of this size");
+    }
+    Add("Restore " + kept->name);
+  }
+
   const std::vector<std::string>& Calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
 
  private:
+  struct RecordedSnapshot final : CanvasSnapshot {
+    RecordedSnapshot(std::string n, int w, int h) : name(std::move(n)), width(w), height(h) {}
+    std::string name;
+    int width;
+    int height;
+  };
+
   void Add(std::string call) { calls_.push_back(std::move(call)); }
 
   int width_;

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/text_stamp.h"
@@ -48,6 +50,18 @@ QImage As32Bit(const QImage& image) {
   if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32) return image;
   return image.convertToFormat(QImage::Format_RGB32);
 }
+
+// The pixels are held by QImage's implicit sharing: taking or putting back a
+// snapshot copies no pixels; the surface copies them once when it is next
+// drawn on.
+struct QImageSnapshot final : CanvasSnapshot {
+  QImage image;
+  Color pen = 0;
+  Color brush = 0;
+  Color font = 0;
+  int penX = 0;
+  int penY = 0;
+};
 
 }  // namespace
 
@@ -171,6 +185,33 @@ void QImageCanvas::Blit(const Rect& dest, const QImage& source, const Rect& srcR
   } else {
     raster::StretchCopy(to, ToBox(dest), from, ToBox(srcRect));
   }
+}
+
+std::unique_ptr<CanvasSnapshot> QImageCanvas::Snapshot() const {
+  auto snapshot = std::make_unique<QImageSnapshot>();
+  snapshot->image = Image();
+  snapshot->pen = pen_;
+  snapshot->brush = brush_;
+  snapshot->font = font_;
+  snapshot->penX = penX_;
+  snapshot->penY = penY_;
+  return snapshot;
+}
+
+void QImageCanvas::Restore(const CanvasSnapshot& snapshot) {
+  const auto* kept = dynamic_cast<const QImageSnapshot*>(&snapshot);
+  if (kept == nullptr) throw std::invalid_argument("not a snapshot of a QImage canvas");
+  if (kept->image.size() != image_.size()) {
+    throw std::invalid_argument("a snapshot of a surface of another size");
+  }
+  // A fill still waiting belongs to what is put back over it.
+  pendingFill_.reset();
+  image_ = kept->image;
+  pen_ = kept->pen;
+  brush_ = kept->brush;
+  font_ = kept->font;
+  penX_ = kept->penX;
+  penY_ = kept->penY;
 }
 
 }  // namespace vhr

@@ -26,6 +26,8 @@ class QImageCanvas : public Canvas {
   void TextOut(int x, int y, std::string_view text) override;
   void StretchDraw(const Rect& dest, const Bitmap& bitmap) override;
   void CopyRect(const Rect& dest, const Canvas& source, const Rect& srcRect) override;
+  std::unique_ptr<CanvasSnapshot> Snapshot() const override;
+  void Restore(const CanvasSnapshot& snapshot) override;
 
   // The picture as drawn so far.
   const QImage& Image() const;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "shell/logic/form_controls.h"
 #include "shell/logic/form_services.h"
 #include "shell/logic/program_state.h"
+#include "shell/logic/show_all_picture.h"
 
 namespace vhr {
 
@@ -37,7 +39,8 @@ class ReplayForm {
 
   // The draw command: repaints Image1 for the current view. A box that
   // holds no number ends it at the step that reads the box, with the image
-  // as drawn so far.
+  // as drawn so far. With Show All ticked it puts back the picture it drew
+  // last while nothing that picture is drawn from has changed.
   void ButtonDrawClick();
   // The clear step: the whole image black, pen and brush black.
   void ButtonClearClick();
@@ -73,8 +76,24 @@ class ReplayForm {
   void FormResize();
 
  private:
-  void DrawMap();
+  // The map a redraw draws (none when no map is selected, loaded or
+  // ticked) with the calibration boxes as read for it.
+  struct MapView {
+    std::shared_ptr<const Bitmap> bitmap;
+    MapCalibration calibration;
+  };
+  struct FreshDrawing {
+    bool mapFailed = false;
+    ReplayReadouts readouts;
+  };
+
+  MapView ReadMapView() const;
   MapCalibration ReadCalibration() const;
+  void DrawShowAll(const MapView& map);
+  ShowAllKey ShowAllKeyNow(const MapView& map);
+  FreshDrawing DrawAfresh(const MapView& map);
+  bool DrawMap(const MapView& map);
+  void ShowZoomCaption();
   ReplayReadouts DrawTracks();
   void ShowReadouts(const ReplayReadouts& readouts);
   void WireControls();
@@ -88,6 +107,8 @@ class ReplayForm {
   ProgramState& state_;
   std::string exeDir_;
   TrackIndex index_;
+  ShowAllPicture showAll_;
+  uint64_t mapCacheGeneration_ = 0;  // counts the refreshes of the map cache in Image2
 };
 
 }  // namespace vhr

@@ -1,6 +1,7 @@
 // The draw command, the clear step and the map cache's refresh: the boxes
 // and check boxes read at the step that needs them, the drawing itself done
-// by the renderer on plain values.
+// by the renderer on plain values. Show All's reuse of its picture is in
+// replay_form_show_all.cpp.
 #include <string>
 
 #include "platform/convert.h"
@@ -41,9 +42,12 @@ void ReplayForm::ButtonDrawClick() {
   if (c_.CheckBox3.Checked()) {
     LockOnShift(view, StrToInt(c_.Edit7.Text()), c_.Image1.Width(), c_.Image1.Height());
   }
-  DrawMap();
-  c_.LabelZoom.SetCaption(ZoomCaption(StrToFloat(c_.Edit5.Text()), view.Zoom));
-  ShowReadouts(DrawTracks());
+  const MapView map = ReadMapView();
+  if (c_.CheckBox2.Checked()) {
+    DrawShowAll(map);
+  } else {
+    DrawAfresh(map);
+  }
 }
 
 void ReplayForm::ButtonClearClick() {
@@ -54,17 +58,19 @@ void ReplayForm::RescaleMap() {
   const float sx = BoxFloat(c_.Edit5);
   const float sy = BoxFloat(c_.Edit6);
   const Bitmap* bitmap = CurrentMapBitmap(state_.replay.MapIndex, state_.tables.MapTable);
-  if (bitmap != nullptr) RefreshMapCache(c_.Image2, state_.view.Zoom, sx, sy, *bitmap);
+  if (bitmap == nullptr) return;
+  ++mapCacheGeneration_;
+  RefreshMapCache(c_.Image2, state_.view.Zoom, sx, sy, *bitmap);
 }
 
 // The calibration boxes are read only when a map is shown.
-void ReplayForm::DrawMap() {
-  const Bitmap* bitmap = CurrentMapBitmap(state_.replay.MapIndex, state_.tables.MapTable);
-  if (bitmap == nullptr || !c_.CheckBoxMap.Checked()) return;
-  const MapCalibration calibration = ReadCalibration();
-  if (!DrawMapLayer(c_.Image1.Surface(), c_.Image2, state_.view, calibration, *bitmap)) {
-    services_.ShowMessage(kMapFailureMessage);
+ReplayForm::MapView ReplayForm::ReadMapView() const {
+  if (CurrentMapBitmap(state_.replay.MapIndex, state_.tables.MapTable) == nullptr ||
+      !c_.CheckBoxMap.Checked()) {
+    return {};
   }
+  return {state_.tables.MapTable[static_cast<size_t>(state_.replay.MapIndex)].bitmap,
+          ReadCalibration()};
 }
 
 // In this order: the first box that holds no number is the one whose error
@@ -76,6 +82,36 @@ MapCalibration ReplayForm::ReadCalibration() const {
   calibration.ox = BoxFloat(c_.Edit3);
   calibration.oy = BoxFloat(c_.Edit4);
   return calibration;
+}
+
+// Everything from the map layer on. The clear step blackens only the image
+// control's rectangle: beyond it, on a surface larger than the control, the
+// drawing lands on whatever was there before, and a kept Show All picture
+// holds that part as it stood when it was kept. So the kept picture stays
+// true only while nothing but clear steps and its own reuse touch the
+// surface, and any drawing afresh forgets it.
+ReplayForm::FreshDrawing ReplayForm::DrawAfresh(const MapView& map) {
+  showAll_.Forget();
+  FreshDrawing drawn;
+  drawn.mapFailed = !DrawMap(map);
+  ShowZoomCaption();
+  drawn.readouts = DrawTracks();
+  ShowReadouts(drawn.readouts);
+  return drawn;
+}
+
+// False when the map layer failed; the user is told.
+bool ReplayForm::DrawMap(const MapView& map) {
+  if (map.bitmap == nullptr) return true;
+  if (DrawMapLayer(c_.Image1.Surface(), c_.Image2, state_.view, map.calibration, *map.bitmap)) {
+    return true;
+  }
+  services_.ShowMessage(kMapFailureMessage);
+  return false;
+}
+
+void ReplayForm::ShowZoomCaption() {
+  c_.LabelZoom.SetCaption(ZoomCaption(StrToFloat(c_.Edit5.Text()), state_.view.Zoom));
 }
 
 ReplayReadouts ReplayForm::DrawTracks() {
