@@ -22,6 +22,8 @@ constexpr CommandDef kCommands[] = {
      SetUpRenderCommand},
     {"samples", "Print every stored sample of LOG in list order (CSV or JSON lines)",
      SetUpSamplesCommand},
+    {"stats", "Print figures per player (time, distance, speed, flag, vehicles) over many logs",
+     SetUpStatsCommand},
     {"summary", "Print what LOG holds as one JSON object", SetUpSummaryCommand},
 };
 

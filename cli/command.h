@@ -35,6 +35,7 @@ struct CommandDef {
 CommandRun SetUpEventsCommand(CLI::App& command);
 CommandRun SetUpRenderCommand(CLI::App& command);
 CommandRun SetUpSamplesCommand(CLI::App& command);
+CommandRun SetUpStatsCommand(CLI::App& command);
 CommandRun SetUpSummaryCommand(CLI::App& command);
 
 }  // namespace vhr::cli
