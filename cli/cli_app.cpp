@@ -18,10 +18,14 @@ namespace {
 constexpr CommandDef kCommands[] = {
     {"events", "Print the event log exactly as the viewer holds it after opening LOG",
      SetUpEventsCommand},
+    {"heatmap", "Draw where the players of LOG were most often, over its map, as PNG",
+     SetUpHeatmapCommand},
     {"render", "Draw what the viewer shows after opening LOG and write it as PNG",
      SetUpRenderCommand},
     {"samples", "Print every stored sample of LOG in list order (CSV or JSON lines)",
      SetUpSamplesCommand},
+    {"stats", "Print figures per player (time, distance, speed, flag, vehicles) over many logs",
+     SetUpStatsCommand},
     {"summary", "Print what LOG holds as one JSON object", SetUpSummaryCommand},
 };
 

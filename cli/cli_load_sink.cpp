@@ -7,8 +7,8 @@
 
 namespace vhr::cli {
 
-CliLoadSink::CliLoadSink(std::string mapDir, EventLineHandler onEventLine)
-    : mapDir_(std::move(mapDir)), onEventLine_(std::move(onEventLine)) {}
+CliLoadSink::CliLoadSink(std::string mapDir, EventLineHandler onEventLine, MapBitmaps maps)
+    : mapDir_(std::move(mapDir)), onEventLine_(std::move(onEventLine)), maps_(maps) {}
 
 void CliLoadSink::AppendEventLine(const std::string& line) {
   if (onEventLine_) onEventLine_(line);

@@ -13,12 +13,18 @@ namespace vhr::cli {
 
 using EventLineHandler = std::function<void(const std::string& line)>;
 
+// Whether a command's load reads the level's map bitmap: a command that
+// draws nothing spares itself the file and its failures.
+enum class MapBitmaps { kLoaded, kSkipped };
+
 class CliLoadSink : public LoadSink {
  public:
   // mapDir ends in a separator.
-  CliLoadSink(std::string mapDir, EventLineHandler onEventLine);
+  CliLoadSink(std::string mapDir, EventLineHandler onEventLine,
+              MapBitmaps maps = MapBitmaps::kLoaded);
 
   void AppendEventLine(const std::string& line) override;
+  bool WantsMapBitmaps() const override { return maps_ == MapBitmaps::kLoaded; }
   std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string& fileName,
                                               std::string& error) override;
   void WriteCalibration(const std::string& offsetX, const std::string& offsetY,
@@ -27,6 +33,7 @@ class CliLoadSink : public LoadSink {
  private:
   std::string mapDir_;
   EventLineHandler onEventLine_;
+  MapBitmaps maps_;
 };
 
 }  // namespace vhr::cli

@@ -34,7 +34,9 @@ struct CommandDef {
 // One per file, listed in the command table of cli_app.cpp.
 CommandRun SetUpEventsCommand(CLI::App& command);
 CommandRun SetUpRenderCommand(CLI::App& command);
+CommandRun SetUpHeatmapCommand(CLI::App& command);
 CommandRun SetUpSamplesCommand(CLI::App& command);
+CommandRun SetUpStatsCommand(CLI::App& command);
 CommandRun SetUpSummaryCommand(CLI::App& command);
 
 }  // namespace vhr::cli

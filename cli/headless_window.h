@@ -48,6 +48,8 @@ class HeadlessWindow {
 
   ReplayForm& Form() { return form_; }
   MemoryFormControls& Controls() { return controls_; }
+  const ReplayStore& Replay() const { return state_.replay; }
+  const ViewState& View() const { return state_.view; }
 
  private:
   // First of all: a surface takes the resolution its text is drawn at from

@@ -42,8 +42,8 @@ int LoadLogForCommand(const LogOptions& options, const CommandEnv& env, const Lo
 }
 
 int LoadLogIntoStore(const LogOptions& options, const CommandEnv& env,
-                     const EventLineHandler& onEventLine, LoadedLog& loaded) {
-  CliLoadSink sink(MapDirectory(options, env), onEventLine);
+                     const EventLineHandler& onEventLine, LoadedLog& loaded, MapBitmaps maps) {
+  CliLoadSink sink(MapDirectory(options, env), onEventLine, maps);
   return LoadLogForCommand(
       options, env, [&](ByteSource& log, uint64_t size, const MapFailureReport& reportMaps) {
         loaded.result = LoadGameLogFromSource(log, size, loaded.store, loaded.maps, sink);

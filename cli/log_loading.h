@@ -46,6 +46,7 @@ struct LoadedLog {
 // The load of the commands that print what a log holds: as the viewer's
 // Open command, handing every event log line to onEventLine as it is written.
 int LoadLogIntoStore(const LogOptions& options, const CommandEnv& env,
-                     const EventLineHandler& onEventLine, LoadedLog& loaded);
+                     const EventLineHandler& onEventLine, LoadedLog& loaded,
+                     MapBitmaps maps = MapBitmaps::kLoaded);
 
 }  // namespace vhr::cli

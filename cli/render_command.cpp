@@ -14,20 +14,10 @@
 #include "cli/log_loading.h"
 #include "cli/render_options.h"
 #include "cli/text_output.h"
+#include "cli/view_options.h"
 
 namespace vhr::cli {
 namespace {
-
-constexpr char kEnter = 13;
-
-void SetCalibration(HeadlessWindow& w, const std::array<std::string, 4>& boxes) {
-  MemoryFormControls& c = w.Controls();
-  c.Edit3.SetText(boxes[0]);
-  c.Edit4.SetText(boxes[1]);
-  c.Edit5.SetText(boxes[2]);
-  c.Edit6.SetText(boxes[3]);
-  w.Form().Edit3KeyPress(kEnter);
-}
 
 void SetDisplayOptions(HeadlessWindow& w, const RenderOptions& o) {
   MemoryFormControls& c = w.Controls();
@@ -35,21 +25,13 @@ void SetDisplayOptions(HeadlessWindow& w, const RenderOptions& o) {
   if (o.points) c.CheckBox1.SetChecked(false);
   if (o.showAll) c.CheckBox2.SetChecked(true);
   if (o.noNames) c.CheckBoxNames.SetChecked(false);
-  if (o.noMap) c.CheckBoxMap.SetChecked(false);
 }
 
 // The user's actions, in the documented order.
 void PerformActions(HeadlessWindow& w, const RenderOptions& o) {
-  if (o.view) w.SetView(*o.view);
+  ApplyViewSize(w, o.view);
   SetDisplayOptions(w, o);
-  if (o.calibration) SetCalibration(w, *o.calibration);
-  if (o.lock) {
-    w.Controls().Edit7.SetText(*o.lock);
-    w.Controls().CheckBox3.SetChecked(true);
-  }
-  for (int i = 0; i < o.zoomIn; ++i) w.Form().SpeedButtonZoomInClick();
-  for (int i = 0; i < o.zoomOut; ++i) w.Form().SpeedButtonZoomOutClick();
-  for (const auto& [x, y] : o.pans) w.Form().Image1MouseUp(x, y);
+  ApplyViewSettings(w, o.view);
   if (o.time) w.Controls().TrackBar1.SetPosition(*o.time);
 }
 
@@ -85,12 +67,8 @@ std::string ReadoutsJson(const MemoryFormControls& c) {
 }
 
 int RunRender(const RenderOptions& o, const CommandEnv& env) {
-  auto window = std::make_unique<HeadlessWindow>(env.err, MapDirectory(o.log, env));
-  const int status = LoadLogForCommand(
-      o.log, env, [&window](ByteSource& log, uint64_t size, const MapFailureReport& reportMaps) {
-        return window->Form().LoadLog(log, size, reportMaps);
-      });
-  if (status != 0) return status;
+  std::unique_ptr<HeadlessWindow> window;
+  if (const int status = OpenLogInWindow(o.log, env, window); status != 0) return status;
   PerformActions(*window, o);
   PngFiles frames(o.output, o.until.has_value());
   if (o.until) {

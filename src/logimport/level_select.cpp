@@ -9,7 +9,7 @@ namespace vhr {
 void SelectLevelMap(ReplayStore& store, MapTableType& maps, LoadSink& sink,
                     std::vector<MapLoadFailure>& failures) {
   store.MapIndex = MapIndexForLevel(store.LevelNo);
-  if (store.MapIndex == -1) return;
+  if (store.MapIndex == -1 || !sink.WantsMapBitmaps()) return;
   MapInfo& map = maps[static_cast<size_t>(store.MapIndex)];
   std::string error;
   map.bitmap = sink.LoadMapBitmap(map.fileName, error);

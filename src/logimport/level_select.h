@@ -12,7 +12,8 @@
 namespace vhr {
 
 // A bitmap that cannot be loaded leaves the level without a map (MapIndex
-// -1) and is added to failures, once per file; the load goes on.
+// -1) and is added to failures, once per file; the load goes on. A sink
+// that wants no bitmaps gets the map index alone.
 void SelectLevelMap(ReplayStore& store, MapTableType& maps, LoadSink& sink,
                     std::vector<MapLoadFailure>& failures);
 

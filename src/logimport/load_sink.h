@@ -26,6 +26,11 @@ class LoadSink {
   // that no state key recognises, as the game's log format asks.
   virtual void ProcessMessages(const LoadProgress& /*progress*/) {}
 
+  // Whether the level selection step loads the map at all. A reader that
+  // draws nothing (statistics over many logs) answers no: the level's map
+  // index is still chosen, but no bitmap is read and no calibration shown.
+  virtual bool WantsMapBitmaps() const { return true; }
+
   // Loads a level's map bitmap by its file name (relative to the map
   // directory). Returns null and sets error to the reason on failure; the
   // caller names the file.

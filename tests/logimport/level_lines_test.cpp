@@ -94,6 +94,21 @@ TEST(LevelLines, AKnownLevelLoadsItsMapAndShowsItsCalibration) {
   EXPECT_TRUE(run.result.mapFailures.empty());
 }
 
+TEST(LevelLines, AReaderThatWantsNoMapsGetsTheMapIndexAlone) {
+  LoadRun run;
+  run.sink.wantsMaps = false;
+  run.sink.missingMaps.insert("map133 - stonekeep.bmp");  // would fail if it were asked for
+  run.Load("SetScriptPath(lvl) 133\r\nP1Z: 0\r\n");
+  EXPECT_EQ(run.store.LevelNo, 133);
+  EXPECT_EQ(run.store.MapIndex, 1);
+  EXPECT_TRUE(run.sink.mapLoads.empty());
+  EXPECT_EQ(run.maps[1].bitmap, nullptr);
+  EXPECT_TRUE(run.result.mapFailures.empty());
+  EXPECT_TRUE(run.sink.calibrations.empty());
+  EXPECT_EQ(run.sink.loadedMaps, 0);
+  EXPECT_EQ(run.store.EventList.Count(), 1u);
+}
+
 TEST(LevelLines, EveryLevelNumberLineSelectsAgain) {
   const LoadRun run = LoadText("SetScriptPath(lvl) 128\r\nSetScriptPath(lvl) 133\r\n");
   EXPECT_EQ(run.store.LevelNo, 133);

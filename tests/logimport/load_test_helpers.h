@@ -22,6 +22,7 @@ struct Calibration {
 class RecordingSink : public LoadSink {
  public:
   void AppendEventLine(const std::string& line) override { eventLog.push_back(line); }
+  bool WantsMapBitmaps() const override { return wantsMaps; }
   void ProcessMessages(const LoadProgress& progress) override {
     ++processMessagesCalls;
     lastProgress = progress;
@@ -35,6 +36,7 @@ class RecordingSink : public LoadSink {
   void MapLoaded() override { ++loadedMaps; }
 
   std::vector<std::string> eventLog;
+  bool wantsMaps = true;
   int processMessagesCalls = 0;
   LoadProgress lastProgress;
   std::vector<std::string> mapLoads;  // file names asked for, in order

@@ -121,6 +121,31 @@ TEST_F(DrawTest, AnEmptyListDrawsOnlyTheMapAndEmptiesThePlayersReadout) {
   EXPECT_EQ(mem.Label5.Caption(), "from");
 }
 
+// Tracks, markers, event lines and read-outs stay out, and the origin stays
+// where the last redraw left it even with Lock on Player ticked.
+TEST_F(DrawTest, DrawMapOnlyClearsAndDrawsTheMapAlone) {
+  SelectMap(1000, 1000);
+  state.replay.EventList.Append(Sample(1, 0, 1000, 1000));
+  mem.Label16.SetCaption("kept");
+  form.DrawMapOnly();
+  Calls expected = kClearCalls;
+  expected.push_back("StretchDraw 1375 1055 3775 3455 bitmap 1000x1000");
+  EXPECT_EQ(image1.Calls(), expected);
+  EXPECT_EQ(mem.Label16.Caption(), "kept");
+
+  mem.Edit7.SetText("0");
+  mem.CheckBox3.SetChecked(true);  // a redraw, which shifts the origin
+  const ViewState before = state.view;
+  form.DrawMapOnly();
+  EXPECT_EQ(state.view.OriginX, before.OriginX);
+  EXPECT_EQ(state.view.OriginY, before.OriginY);
+
+  mem.CheckBoxMap.SetChecked(false);
+  ForgetHistory();
+  form.DrawMapOnly();
+  EXPECT_EQ(image1.Calls(), kClearCalls);
+}
+
 // Time 10 player 0, then time 11 player 1: the walk back from the last
 // time steps onto the list head, so there is no count to show.
 TEST_F(DrawTest, TwoSamplesOfTwoTimesShowAnEmptyPlayersReadout) {

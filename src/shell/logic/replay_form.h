@@ -44,6 +44,11 @@ class ReplayForm {
   void ButtonDrawClick();
   // The clear step: the whole image black, pen and brush black.
   void ButtonClearClick();
+  // The clear step and the map layer alone, at the view the last redraw
+  // left (no lock-on shift): the background of pictures drawn over the
+  // replay's map in place of its tracks and markers, such as a heatmap.
+  // Reads and reports as the draw command's map step does.
+  void DrawMapOnly();
   // Refreshes the map cache in Image2 for the current zoom and map scale.
   void RescaleMap();
 

@@ -54,6 +54,11 @@ void ReplayForm::ButtonClearClick() {
   ClearImage(c_.Image1.Surface(), c_.Image1.Width(), c_.Image1.Height());
 }
 
+void ReplayForm::DrawMapOnly() {
+  ButtonClearClick();
+  DrawMap();
+}
+
 void ReplayForm::RescaleMap() {
   const float sx = BoxFloat(c_.Edit5);
   const float sy = BoxFloat(c_.Edit6);
