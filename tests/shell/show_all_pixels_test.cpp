@@ -246,6 +246,9 @@ std::vector<ChangeCase> ChangeCases() {
          EXPECT_TRUE(w.form->OpenLog(log.Path()));
        },
        1, true},
+      // The map drawn alone, as the background of a heatmap, draws over
+      // the surface beyond a smaller control too.
+      {"the map drawn alone", nullptr, [](Window& w) { w.form->DrawMapOnly(); }, 0, false},
       // What a redraw without Show All leaves beyond the control stays
       // under the next Show All picture.
       {"a redraw without Show All, on a control smaller than the surface",

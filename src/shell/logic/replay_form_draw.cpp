@@ -55,8 +55,9 @@ void ReplayForm::ButtonClearClick() {
 }
 
 void ReplayForm::DrawMapOnly() {
+  showAll_.Forget();
   ButtonClearClick();
-  DrawMap();
+  DrawMap(ReadMapView());
 }
 
 void ReplayForm::RescaleMap() {
