@@ -19,29 +19,16 @@
 
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/text_stamp.h"
+#include "support/gui_application.h"
 
 namespace vhr {
 namespace {
 
+using test::GuiApplicationEnvironment;
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
-
-// Text needs a QGuiApplication for its fonts; one lives for the whole run.
-class GuiApplicationEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[20] = "vhr_platform_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QGuiApplication> app_;
-};
 
 [[maybe_unused]] const auto* const kGuiEnvironment =
     ::testing::AddGlobalTestEnvironment(new GuiApplicationEnvironment);

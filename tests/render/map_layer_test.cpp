@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/failing_canvas.h"
 #include "support/recording_canvas.h"
 #include "support/size_only_bitmap.h"
 
@@ -81,15 +82,6 @@ TEST(MapLayer, ZoomCaptionShowsTheSinglePrecisionZoomExactly) {
   // The scale keeps the precision it was typed with.
   EXPECT_EQ(ZoomCaption(0.1L, 1.0f), "0.1");
 }
-
-class FailingCanvas : public RecordingCanvas {
- public:
-  using RecordingCanvas::RecordingCanvas;
-  void StretchDraw(const Rect&, const Bitmap&) override { throw std::runtime_error("no memory"); }
-  void CopyRect(const Rect&, const Canvas&, const Rect&) override {
-    throw std::runtime_error("no memory");
-  }
-};
 
 TEST(MapLayer, DrawingFailureEndsOnlyTheMapLayer) {
   for (float sx : {80.0f, 20.0f}) {  // the stretch and the copy path

@@ -13,6 +13,7 @@
 #include "render/track_index.h"
 #include "render/track_pass.h"
 #include "support/recording_canvas.h"
+#include "support/team_sample.h"
 #include "support/vector_event_log.h"
 
 namespace vhr::test {
@@ -47,19 +48,6 @@ inline PassRun RunPass(TrackWalk walk, const SampleList& list, const TrackPassSe
 // Test name suffix for a walk parameter.
 inline std::string WalkName(const ::testing::TestParamInfo<TrackWalk>& walk) {
   return walk.param == TrackWalk::kIndexed ? "Indexed" : "FromHead";
-}
-
-// Odd ids play for blue.
-inline gameeventtype Sample(float time, int32_t pid, float x = 0, float z = 0,
-                            int32_t eventCount = 0) {
-  gameeventtype s;
-  s.time = time;
-  s.pid = pid;
-  s.x = x;
-  s.z = z;
-  s.eventCount = eventCount;
-  s.flags = (pid % 2 != 0) ? BlueTeam : 0;
-  return s;
 }
 
 }  // namespace vhr::test

@@ -10,7 +10,9 @@
 
 #include "form_harness.h"
 #include "platform/convert.h"
+#include "support/failing_canvas.h"
 #include "support/size_only_bitmap.h"
+#include "support/team_sample.h"
 
 namespace vhr::test {
 namespace {
@@ -19,17 +21,6 @@ using Calls = std::vector<std::string>;
 
 // The calls of the clear step on a 1600 x 1200 image.
 const Calls kClearCalls = {"Brush 000000", "Pen 000000", "Rectangle 0 0 1600 1200"};
-
-gameeventtype Sample(float time, int32_t pid, float x = 0, float z = 0, int32_t eventCount = 0) {
-  gameeventtype s;
-  s.time = time;
-  s.pid = pid;
-  s.x = x;
-  s.z = z;
-  s.eventCount = eventCount;
-  s.flags = (pid % 2 != 0) ? BlueTeam : 0;
-  return s;
-}
 
 class DrawTest : public FormTest {
  protected:
@@ -220,15 +211,6 @@ TEST_F(DrawTest, ABoxWithoutANumberEndsTheRedrawAtItsStep) {
     EXPECT_TRUE(services.messages.empty()) << "not caught by the map layer's guard";
   }
 }
-
-class FailingCanvas : public RecordingCanvas {
- public:
-  using RecordingCanvas::RecordingCanvas;
-  void StretchDraw(const Rect&, const Bitmap&) override { throw std::runtime_error("no memory"); }
-  void CopyRect(const Rect&, const Canvas&, const Rect&) override {
-    throw std::runtime_error("no memory");
-  }
-};
 
 TEST(DrawFailureTest, AMapThatFailsToDrawIsReportedAndTheRedrawGoesOn) {
   for (const char* sx : {"80", "20"}) {  // the stretch and the copy path

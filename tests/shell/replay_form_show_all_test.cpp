@@ -13,6 +13,7 @@
 #include "form_harness.h"
 #include "platform/convert.h"
 #include "shell/logic/show_all_picture.h"
+#include "support/failing_canvas.h"
 #include "support/size_only_bitmap.h"
 
 namespace vhr::test {
@@ -108,14 +109,6 @@ TEST_F(ShowAllTest, ABoxWithoutANumberEndsTheRedrawBeforeThePictureIsPutBack) {
     EXPECT_EQ(image1.Calls(), Concat({kClearCalls, {"Restore Image1"}}));
   }
 }
-
-class FailingCanvas : public RecordingCanvas {
- public:
-  using RecordingCanvas::RecordingCanvas;
-  void CopyRect(const Rect&, const Canvas&, const Rect&) override {
-    throw std::runtime_error("no memory");
-  }
-};
 
 // A picture whose map failed is not kept: every redraw draws it and says so.
 TEST(ShowAllMapFailure, EveryRedrawDrawsAfreshAndTellsTheUser) {

@@ -41,10 +41,7 @@ class CloseAboutTest : public QObject {
     // the tests that follow.
     QApplication::setQuitOnLastWindowClosed(false);
   }
-  void init() {
-    rig_ = std::make_unique<ViewerRig>();
-    rig_->Show();
-  }
+  void init() { rig_ = ViewerRig::Shown(); }
   void cleanup() {
     AboutBox = nullptr;
     rig_.reset();

@@ -33,10 +33,7 @@ class HostileOpenTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    rig_ = std::make_unique<ViewerRig>();
-    rig_->Show();
-  }
+  void init() { rig_ = ViewerRig::Shown(); }
   void cleanup() { rig_.reset(); }
 
   void loadsWhatTheRulesStore_data() {

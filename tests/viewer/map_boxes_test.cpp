@@ -37,8 +37,7 @@ class MapBoxesTest : public QObject {
 
  private slots:
   void init() {
-    rig_ = std::make_unique<ViewerRig>();
-    rig_->Show();
+    rig_ = ViewerRig::Shown();
     probe_ = std::make_unique<RedrawProbe>(*rig_);
   }
   void cleanup() {

@@ -33,8 +33,7 @@ class NamesColoursTest : public QObject {
 
  private slots:
   void init() {
-    rig_ = std::make_unique<ViewerRig>();
-    rig_->Show();
+    rig_ = ViewerRig::Shown();
     probe_ = std::make_unique<RedrawProbe>(*rig_);
     edit1_ = rig_->Find<QLineEdit>("Edit1");
     edit2_ = rig_->Find<QLineEdit>("Edit2");

@@ -46,8 +46,7 @@ class NavigationTest : public QObject {
 
  private slots:
   void init() {
-    rig_ = std::make_unique<ViewerRig>();
-    rig_->Show();
+    rig_ = ViewerRig::Shown();
     probe_ = std::make_unique<RedrawProbe>(*rig_);
   }
   void cleanup() {

@@ -42,10 +42,7 @@ class OpenAnywhereTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    rig_ = std::make_unique<ViewerRig>();
-    rig_->Show();
-  }
+  void init() { rig_ = ViewerRig::Shown(); }
   void cleanup() { rig_.reset(); }
 
   void theCommandLineNamesOneLogAtMost_data() {

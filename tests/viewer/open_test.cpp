@@ -53,10 +53,7 @@ class OpenTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    rig_ = std::make_unique<ViewerRig>();
-    rig_->Show();
-  }
+  void init() { rig_ = ViewerRig::Shown(); }
   void cleanup() { rig_.reset(); }
 
   void loadFillsTheEventLogAndSetsTheSlider() {

@@ -47,10 +47,8 @@ class PlaybackTest : public QObject {
 
  private slots:
   void init() {
-    rig_ = std::make_unique<ViewerRig>();
-    rig_->Show();
-    rig_->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(rig_->window.get()));
+    rig_ = ViewerRig::Shown();
+    QVERIFY(rig_->Activate());
     rig_->Open(rig_->WriteLog("steady.log", SteadyMatch()));
     slider_ = rig_->Find<QSlider>("TrackBar1");
     image_ = rig_->Find<ReplayImage>("Image1");

@@ -20,10 +20,7 @@ class StartupTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    rig_ = std::make_unique<ViewerRig>();
-    rig_->Show();
-  }
+  void init() { rig_ = ViewerRig::Shown(); }
   void cleanup() { rig_.reset(); }
 
   void windowHasItsCaptionAndOuterSize() {

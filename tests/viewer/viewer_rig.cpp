@@ -40,10 +40,21 @@ ViewerRig::ViewerRig() {
                                     LoadPump::Timing{}, &clock);
 }
 
+std::unique_ptr<ViewerRig> ViewerRig::Shown() {
+  auto rig = std::make_unique<ViewerRig>();
+  rig->Show();
+  return rig;
+}
+
 void ViewerRig::Show() {
   window->show();
   if (!QTest::qWaitForWindowExposed(window.get())) throw std::runtime_error("window not shown");
   QCoreApplication::processEvents();
+}
+
+bool ViewerRig::Activate() {
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window.get());
 }
 
 void ViewerRig::ResizeImage(int width, int height) {

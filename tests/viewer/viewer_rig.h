@@ -42,8 +42,13 @@ class ViewerRig {
   ViewerRig(const ViewerRig&) = delete;
   ViewerRig& operator=(const ViewerRig&) = delete;
 
+  // A new rig whose window is shown, as most tests start.
+  static std::unique_ptr<ViewerRig> Shown();
   // Shown, with the layout settled.
   void Show();
+  // Makes the window the active one, as keyboard shortcuts need; false
+  // when the platform never activates it.
+  [[nodiscard]] bool Activate();
   // Resizes the window so that Image1 gets this size.
   void ResizeImage(int width, int height);
 

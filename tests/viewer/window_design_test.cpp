@@ -99,10 +99,7 @@ class WindowDesignTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    rig_ = std::make_unique<ViewerRig>();
-    rig_->Show();
-  }
+  void init() { rig_ = ViewerRig::Shown(); }
   void cleanup() { rig_.reset(); }
 
   void everyControlIsAsDesigned_data() {

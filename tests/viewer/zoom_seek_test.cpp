@@ -44,10 +44,8 @@ class ZoomSeekTest : public QObject {
 
  private slots:
   void init() {
-    rig_ = std::make_unique<ViewerRig>();
-    rig_->Show();
-    rig_->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(rig_->window.get()));
+    rig_ = ViewerRig::Shown();
+    QVERIFY(rig_->Activate());
     image_ = rig_->Find<ReplayImage>("Image1");
   }
   void cleanup() { rig_.reset(); }
