@@ -1,4 +1,5 @@
 // vhreplay-cli summary LOG: what a load leaves behind, as one JSON object.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,15 +19,22 @@ struct PlayerStats {
   float lastTime = 0;   // of its last sample in list order
 };
 
-// Keyed by any id a log may carry, not only 0 to 15.
+// Keyed by any id a log may carry, not only 0 to 15. Those are counted in
+// an array first: a map lookup for every sample of a long log costs more
+// than the rest of the summary.
 std::map<int32_t, PlayerStats> CollectPlayers(const SampleList& samples) {
+  std::array<PlayerStats, kPlayerSlots> usual{};
   std::map<int32_t, PlayerStats> players;
   for (size_t i = 0; i < samples.Count(); ++i) {
     const gameeventtype& sample = samples[i];
-    PlayerStats& stats = players[sample.pid];
+    const auto slot = static_cast<uint32_t>(sample.pid);
+    PlayerStats& stats = slot < usual.size() ? usual[slot] : players[sample.pid];
     if (stats.samples == 0) stats.firstTime = sample.time;
     stats.lastTime = sample.time;
     ++stats.samples;
+  }
+  for (size_t id = 0; id < usual.size(); ++id) {
+    if (usual[id].samples != 0) players.emplace(static_cast<int32_t>(id), usual[id]);
   }
   return players;
 }
