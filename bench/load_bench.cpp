@@ -23,6 +23,7 @@
 #include "logimport/line_reader.h"
 #include "logimport/load_sink.h"
 #include "logimport/plain_decimal.h"
+#include "median_reporter.h"
 #include "support/stub_load_sink.h"
 #include "tools/match_generator.h"
 
@@ -167,22 +168,14 @@ BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond)->MinTime(2);
 // Prints each load's time over the newline scan's after the usual table:
 // the medians when the runs are repeated, in wall and in CPU time (on a
 // shared machine the CPU time is the steadier of the two).
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::MedianReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      if (!single && run.aggregate_name != "median") continue;
-      times_[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-    }
-  }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const Times scan = times_["BM_MemchrNewlineScan"];
+    const bench::Times scan = TimesOf("BM_MemchrNewlineScan/");
     const double mb = static_cast<double>(BenchLog().size()) / 1e6;
     for (const char* name : {"BM_LoadFromBytes", "BM_LoadFromFile"}) {
-      const Times load = times_[name];
+      const bench::Times load = TimesOf(std::string(name) + "/");
       if (scan.wall <= 0 || load.wall <= 0) continue;
       std::printf(
           "%s: %.0f MB/s, newline scan %.0f MB/s, ratio %.2f wall; "
@@ -191,22 +184,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
           mb / load.cpu * 1e3, mb / scan.cpu * 1e3, load.cpu / scan.cpu);
     }
   }
-
- private:
-  struct Times {
-    double wall = 0;  // milliseconds
-    double cpu = 0;
-  };
-  std::map<std::string, Times> times_;
 };
 
 }  // namespace
 }  // namespace vhr
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  vhr::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return vhr::bench::RunWith<vhr::RatioReporter>(argc, argv);
 }

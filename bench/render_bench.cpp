@@ -28,6 +28,7 @@
 
 #include "data/view_state.h"
 #include "logimport/game_log_loader.h"
+#include "median_reporter.h"
 #include "platform/convert.h"
 #include "platform/qt/qimage_canvas.h"
 #include "platform/qt/qt_bitmap.h"
@@ -308,17 +309,8 @@ BENCHMARK_CAPTURE(BM_ButtonDrawClick, QImage, CanvasKind::kQImage)
 // times the floor, and a slider step with Show All ticked about as dear as
 // an ordinary one. Medians when the runs are repeated; CPU time,
 // the steadier on a shared machine, and wall time.
-class GoalReporter : public benchmark::ConsoleReporter {
+class GoalReporter : public bench::MedianReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      if (!single && run.aggregate_name != "median") continue;
-      times_[run.run_name.function_name + "/" + run.run_name.args] = {run.GetAdjustedCPUTime(),
-                                                                      run.GetAdjustedRealTime()};
-    }
-  }
   void Finalize() override {
     ConsoleReporter::Finalize();
     PrintRedrawGoals();
@@ -328,10 +320,10 @@ class GoalReporter : public benchmark::ConsoleReporter {
  private:
   void PrintRedrawGoals() {
     const char* prefix = "BM_Redraw/QImage/start0_mid1_end2:";
-    const Times floor = times_["BM_Floor/"];
-    const Times start = times_[std::string(prefix) + "0"];
-    const Times middle = times_[std::string(prefix) + "1"];
-    const Times end = times_[std::string(prefix) + "2"];
+    const bench::Times floor = TimesOf("BM_Floor/");
+    const bench::Times start = TimesOf(std::string(prefix) + "0");
+    const bench::Times middle = TimesOf(std::string(prefix) + "1");
+    const bench::Times end = TimesOf(std::string(prefix) + "2");
     if (floor.cpu <= 0 || start.cpu <= 0 || middle.cpu <= 0 || end.cpu <= 0) return;
     std::printf(
         "samples %zu; redraw on QImage, us cpu (wall): start %.0f (%.0f), middle %.0f "
@@ -348,8 +340,8 @@ class GoalReporter : public benchmark::ConsoleReporter {
 
   // Show All against an ordinary redraw, each as a slider step.
   void PrintSliderStepGoal() {
-    const Times plain = times_["BM_WindowSliderStep/showAll:0"];
-    const Times showAll = times_["BM_WindowSliderStep/showAll:1"];
+    const bench::Times plain = TimesOf("BM_WindowSliderStep/showAll:0");
+    const bench::Times showAll = TimesOf("BM_WindowSliderStep/showAll:1");
     if (plain.cpu <= 0 || showAll.cpu <= 0) return;
     std::printf(
         "samples %zu; slider step, us cpu (wall): ordinary %.0f (%.0f), Show All %.0f (%.0f)\n",
@@ -357,12 +349,6 @@ class GoalReporter : public benchmark::ConsoleReporter {
     std::printf("Show All / ordinary: %.2f cpu, %.2f wall (goal: about 1)\n",
                 showAll.cpu / plain.cpu, showAll.wall / plain.wall);
   }
-
-  struct Times {
-    double cpu = 0;  // microseconds
-    double wall = 0;
-  };
-  std::map<std::string, Times> times_;
 };
 
 }  // namespace
@@ -372,10 +358,5 @@ int main(int argc, char** argv) {
   // Text needs a QGuiApplication for its font; no window is ever shown.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  vhr::GoalReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return vhr::bench::RunWith<vhr::GoalReporter>(argc, argv);
 }
