@@ -60,9 +60,10 @@ int main(int argc, char* argv[]) {
   window.show();
   QTimer::singleShot(0, &window, [&] {
     window.OpenLogFile(log);
+    // Quitting closes the window, which empties the list.
+    std::printf("%zu samples\n", state.replay.EventList.Count());
     quit.loaded = true;
   });
   QApplication::exec();
-  std::printf("%zu samples\n", state.replay.EventList.Count());
   return 0;
 }
