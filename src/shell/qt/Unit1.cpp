@@ -39,6 +39,7 @@ TForm1::TForm1(ProgramState& state, std::unique_ptr<WindowDialogs> dialogs, std:
       outerSize_({design::kOuterBounds.width, design::kOuterBounds.height}) {
   BuildWindow();
   controls_ = std::make_unique<WindowControls>(*this, *image1_);
+  errorBoxes_ = std::make_unique<ErrorBoxes>(*this, *dialogs_);
   pump_ = std::make_unique<LoadPump>(
       *this, [this] { image1_->update(); }, pumpTiming);
   services_ = std::make_unique<WindowServices>(*this, *dialogs_, *pump_);
@@ -145,12 +146,19 @@ void TForm1::Run(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& failure) {
-    dialogs_->ReportError(this, MessageToQString(failure.what()));
+    ReportFailure(MessageToQString(failure.what()));
   } catch (...) {
-    dialogs_->ReportError(this, QString());
+    ReportFailure(QString());
   }
   image1_->update();
   if (closeAfterLoad_ && !pump_->Loading()) close();
+}
+
+// Play stops at once rather than when the box shows, so that no further
+// tick fails the same way meanwhile.
+void TForm1::ReportFailure(const QString& text) {
+  PauseForModal();
+  errorBoxes_->Report(text);
 }
 
 void TForm1::About1Click() {

@@ -12,6 +12,7 @@
 #include "shell/logic/playback.h"
 #include "shell/logic/program_state.h"
 #include "shell/logic/replay_form.h"
+#include "shell/qt/error_boxes.h"
 #include "shell/qt/load_pump.h"
 #include "shell/qt/replay_image.h"
 #include "shell/qt/replay_watching.h"
@@ -57,6 +58,7 @@ class TForm1 : public QMainWindow {
   // throws ends it and is shown, and the program carries on. A close asked
   // for during a load goes through once the handler that loads is over.
   void Run(const std::function<void()>& handler);
+  void ReportFailure(const QString& text);
   void PauseForModal();
   void About1Click();
 
@@ -66,6 +68,7 @@ class TForm1 : public QMainWindow {
   QGroupBox* sidePanel_ = nullptr;
   ReplayImage* image1_ = nullptr;
   std::unique_ptr<WindowControls> controls_;
+  std::unique_ptr<ErrorBoxes> errorBoxes_;
   std::unique_ptr<LoadPump> pump_;
   bool closeAfterLoad_ = false;
   std::unique_ptr<WindowServices> services_;
