@@ -42,6 +42,7 @@ LoadPump::~LoadPump() {
 void LoadPump::Begin() {
   loading_ = true;
   cancelled_ = false;
+  clockReads_.Restart();
   sinceBegin_.start();
   sincePump_.start();
   // The window is disabled during the load and takes no keys: Escape is
@@ -58,14 +59,19 @@ void LoadPump::End() {
 
 LoadRequest LoadPump::Pump(const LoadProgress& progress) {
   if (cancelled_) return LoadRequest::kCancel;
-  if (sincePump_.isValid() && sincePump_.elapsed() < timing_.pumpInterval.count()) {
-    return LoadRequest::kGoOn;
-  }
+  if (!Due(progress)) return LoadRequest::kGoOn;
   if (loading_ && sinceBegin_.elapsed() >= timing_.progressDelay.count()) ShowProgress(progress);
   if (repaint_) repaint_();
   QCoreApplication::processEvents();
   sincePump_.start();
   return cancelled_ ? LoadRequest::kCancel : LoadRequest::kGoOn;
+}
+
+// An interval of 0 pumps at every call without a look at the clock.
+bool LoadPump::Due(const LoadProgress& progress) {
+  if (timing_.pumpInterval.count() == 0) return true;
+  if (!clockReads_.Due(progress.bytesRead)) return false;
+  return !sincePump_.isValid() || sincePump_.elapsed() >= timing_.pumpInterval.count();
 }
 
 bool LoadPump::eventFilter(QObject* watched, QEvent* event) {

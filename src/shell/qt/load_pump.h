@@ -8,10 +8,10 @@
 #include <QObject>
 #include <QPointer>
 #include <chrono>
-#include <cstdint>
 #include <functional>
 
 #include "logimport/load_sink.h"
+#include "shell/logic/clock_read_pacer.h"
 
 class QProgressDialog;
 class QWidget;
@@ -46,6 +46,7 @@ class LoadPump : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool Due(const LoadProgress& progress);
   void ShowProgress(const LoadProgress& progress);
   QProgressDialog& Dialog();
 
@@ -56,6 +57,7 @@ class LoadPump : public QObject {
   bool cancelled_ = false;
   QElapsedTimer sinceBegin_;
   QElapsedTimer sincePump_;
+  ClockReadPacer clockReads_;
   QPointer<QProgressDialog> dialog_;  // during a long load
 };
 
