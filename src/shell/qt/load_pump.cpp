@@ -42,6 +42,7 @@ LoadPump::~LoadPump() {
 void LoadPump::Begin() {
   loading_ = true;
   cancelled_ = false;
+  repainted_ = false;
   clockReads_.Restart();
   sinceBegin_.start();
   sincePump_.start();
@@ -57,21 +58,20 @@ void LoadPump::End() {
   delete dialog_.data();
 }
 
-LoadRequest LoadPump::Pump(const LoadProgress& progress) {
-  if (cancelled_) return LoadRequest::kCancel;
-  if (!Due(progress)) return LoadRequest::kGoOn;
+// The clock is read here only when the pacer allows, or at every call when
+// the interval is 0.
+LoadRequest LoadPump::PumpIfDue(const LoadProgress& progress) {
+  if (sincePump_.isValid() && sincePump_.elapsed() < timing_.pumpInterval.count()) {
+    return LoadRequest::kGoOn;
+  }
   if (loading_ && sinceBegin_.elapsed() >= timing_.progressDelay.count()) ShowProgress(progress);
-  if (repaint_) repaint_();
+  if (repaint_ && !repainted_) {
+    repaint_();
+    repainted_ = true;
+  }
   QCoreApplication::processEvents();
   sincePump_.start();
   return cancelled_ ? LoadRequest::kCancel : LoadRequest::kGoOn;
-}
-
-// An interval of 0 pumps at every call without a look at the clock.
-bool LoadPump::Due(const LoadProgress& progress) {
-  if (timing_.pumpInterval.count() == 0) return true;
-  if (!clockReads_.Due(progress.bytesRead)) return false;
-  return !sincePump_.isValid() || sincePump_.elapsed() >= timing_.pumpInterval.count();
 }
 
 bool LoadPump::eventFilter(QObject* watched, QEvent* event) {

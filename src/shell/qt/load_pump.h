@@ -27,9 +27,10 @@ class LoadPump : public QObject {
     std::chrono::milliseconds progressDelay{500};  // a quick load shows nothing
   };
 
-  // window: the main window, over which the progress dialog shows; repaint
-  // is asked for before each round of messages, since the handlers draw on
-  // a surface Qt cannot see.
+  // window: the main window, over which the progress dialog shows. repaint
+  // is asked for before the load's first round of messages, since the Open
+  // has cleared a surface Qt cannot see; nothing draws on it again until
+  // the load ends, and Qt repaints the rest as it needs.
   LoadPump(QWidget& window, std::function<void()> repaint, Timing timing);
   ~LoadPump() override;
   LoadPump(const LoadPump&) = delete;
@@ -38,7 +39,14 @@ class LoadPump : public QObject {
   void Begin();
   void End();
   bool Loading() const { return loading_; }
-  LoadRequest Pump(const LoadProgress& progress);
+  // Inline: it runs for nearly every line of the log.
+  LoadRequest Pump(const LoadProgress& progress) {
+    if (cancelled_) return LoadRequest::kCancel;
+    if (timing_.pumpInterval.count() != 0 && !clockReads_.Due(progress.bytesRead)) {
+      return LoadRequest::kGoOn;
+    }
+    return PumpIfDue(progress);
+  }
   // The load stops at its next call to Pump and keeps what it has read.
   void Cancel() { cancelled_ = true; }
 
@@ -46,7 +54,7 @@ class LoadPump : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool Due(const LoadProgress& progress);
+  LoadRequest PumpIfDue(const LoadProgress& progress);
   void ShowProgress(const LoadProgress& progress);
   QProgressDialog& Dialog();
 
@@ -55,6 +63,7 @@ class LoadPump : public QObject {
   Timing timing_;
   bool loading_ = false;
   bool cancelled_ = false;
+  bool repainted_ = false;  // in this load
   QElapsedTimer sinceBegin_;
   QElapsedTimer sincePump_;
   ClockReadPacer clockReads_;
