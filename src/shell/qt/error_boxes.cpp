@@ -1,8 +1,6 @@
 #include "shell/qt/error_boxes.h"
 
 #include <QGuiApplication>
-#include <QMetaObject>
-#include <QTimer>
 #include <QWidget>
 
 #include "shell/qt/window_dialogs.h"
@@ -14,26 +12,36 @@ constexpr int kButtonsUpPollMs = 20;
 
 }  // namespace
 
-void ErrorBoxes::Report(const QString& text) {
-  if (waitingOrShown_.contains(text)) return;
-  waitingOrShown_.insert(text);
-  QMetaObject::invokeMethod(
-      this, [this, text] { ShowOnceButtonsAreUp(text); }, Qt::QueuedConnection);
+ErrorBoxes::ErrorBoxes(QWidget& window, WindowDialogs& dialogs)
+    : window_(window), dialogs_(dialogs) {
+  due_.setSingleShot(true);
+  connect(&due_, &QTimer::timeout, this, &ErrorBoxes::ShowWaiting);
 }
 
-void ErrorBoxes::ShowOnceButtonsAreUp(const QString& text) {
+void ErrorBoxes::Report(const QString& text) {
+  if (waiting_.contains(text) || showing_.contains(text)) return;
+  waiting_ << text;
+  // A timer due at once fires only once the event being handled is over.
+  if (!due_.isActive()) due_.start(0);
+}
+
+void ErrorBoxes::ShowWaiting() {
   // A window closed meanwhile (a close that cancelled a load) has no one
   // left to tell.
   if (!window_.isVisible()) {
-    waitingOrShown_.remove(text);
+    waiting_.clear();
     return;
   }
   if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-    QTimer::singleShot(kButtonsUpPollMs, this, [this, text] { ShowOnceButtonsAreUp(text); });
+    due_.start(kButtonsUpPollMs);
     return;
   }
-  dialogs_.ReportError(&window_, text);
-  waitingOrShown_.remove(text);
+  while (!waiting_.isEmpty()) {
+    const QString text = waiting_.takeFirst();
+    showing_ << text;
+    dialogs_.ReportError(&window_, text);
+    showing_.removeOne(text);
+  }
 }
 
 }  // namespace vhr

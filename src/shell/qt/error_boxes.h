@@ -8,8 +8,9 @@
 #pragma once
 
 #include <QObject>
-#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 class QWidget;
 
@@ -19,16 +20,18 @@ class WindowDialogs;
 
 class ErrorBoxes : public QObject {
  public:
-  ErrorBoxes(QWidget& window, WindowDialogs& dialogs) : window_(window), dialogs_(dialogs) {}
+  ErrorBoxes(QWidget& window, WindowDialogs& dialogs);
 
   void Report(const QString& text);
 
  private:
-  void ShowOnceButtonsAreUp(const QString& text);
+  void ShowWaiting();
 
   QWidget& window_;
   WindowDialogs& dialogs_;
-  QSet<QString> waitingOrShown_;
+  QTimer due_;
+  QStringList waiting_;  // in the order they came
+  QStringList showing_;  // boxes open, nested when they differ
 };
 
 }  // namespace vhr
