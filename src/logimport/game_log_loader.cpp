@@ -7,6 +7,7 @@
 #include "logimport/level_select.h"
 #include "logimport/line_parser.h"
 #include "logimport/line_reader.h"
+#include "logimport/load_messages.h"
 #include "platform/c_locale.h"
 #include "platform/convert.h"
 
@@ -40,13 +41,16 @@ void BeginLoad(ReplayStore& store, EventLogWriter& eventLog) {
 }
 
 LoadResult ReadAllLines(LineReader& reader, uint64_t fileSize, ReplayStore& store,
-                        MapTableType& maps, LoadSink& sink, EventLogWriter& eventLog) {
+                        MapTableType& maps, LoadSink& sink, LoadMessages& messages,
+                        EventLogWriter& eventLog) {
   LoadResult result;
   result.opened = true;
-  LineParser parser(ParserContext{store, eventLog, sink, reader, fileSize,
+  LineParser parser(ParserContext{store, eventLog, messages, reader, fileSize,
                                   [&] { SelectLevelMap(store, maps, sink, result.mapFailures); }});
   std::string_view line;
-  while (reader.NextLine(line)) parser.HandleLine(line);
+  while (!messages.Cancelled() && reader.NextLine(line)) parser.HandleLine(line);
+  // A cancelled load ends like the end of the file, with what was read.
+  result.cancelled = messages.Cancelled();
   eventLog.Append("Entries:");
   eventLog.Append(std::to_string(store.EventList.Count()));
   eventLog.Append("Closing");
@@ -69,14 +73,16 @@ LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore&
   const ScopedCLocale numbersWithAPoint;
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);
-  LineReader reader(source);  // reads the first block, so a directory fails here
+  LoadMessages messages(sink);
+  PacedByteSource paced(source, size, messages);
+  LineReader reader(paced);  // reads the first block, so a directory fails here
   if (std::string error = source.Error(); !error.empty()) {
     eventLog.Append("Error Opening File");
     LoadResult failed;
     failed.openError = std::move(error);
     return failed;
   }
-  LoadResult result = ReadAllLines(reader, size, store, maps, sink, eventLog);
+  LoadResult result = ReadAllLines(reader, size, store, maps, sink, messages, eventLog);
   // A failure further on ends the load like the end of the file, but the
   // caller must not take what was read for the whole log.
   result.readError = source.Error();
@@ -89,8 +95,9 @@ LoadResult LoadGameLogFromBytes(std::string_view bytes, ReplayStore& store, MapT
   const ScopedCLocale numbersWithAPoint;
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);
+  LoadMessages messages(sink);
   LineReader reader(bytes);
-  return ReadAllLines(reader, bytes.size(), store, maps, sink, eventLog);
+  return ReadAllLines(reader, bytes.size(), store, maps, sink, messages, eventLog);
 }
 
 }  // namespace vhr

@@ -25,6 +25,9 @@ struct LoadResult {
   // Why reading stopped part way, when it did; the samples and lines read
   // until then are kept.
   std::string readError;
+  // The user cancelled the load; the samples and lines read until then are
+  // kept, as after a read failure.
+  bool cancelled = false;
   std::vector<MapLoadFailure> mapFailures;  // one per map file
   std::string totalText;                    // for "Total (secs):"; "0" when no sample was stored
 };
@@ -40,7 +43,8 @@ LoadResult LoadGameLog(const std::string& path, ReplayStore& store, MapTableType
 LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore& store,
                                  MapTableType& maps, LoadSink& sink);
 
-// The same over bytes already in memory (tests, fuzzing).
+// The same over bytes already in memory (tests, fuzzing). Message processing
+// is asked for by line only: there are no blocks to read.
 LoadResult LoadGameLogFromBytes(std::string_view bytes, ReplayStore& store, MapTableType& maps,
                                 LoadSink& sink);
 

@@ -14,14 +14,14 @@
 #include "logimport/line_heads.h"
 #include "logimport/line_keys.h"
 #include "logimport/line_reader.h"
-#include "logimport/load_sink.h"
+#include "logimport/load_messages.h"
 
 namespace vhr {
 
 struct ParserContext {
   ReplayStore& store;
   EventLogWriter& eventLog;
-  LoadSink& sink;
+  LoadMessages& messages;
   LineReader& reader;  // a team chat message takes the line after it
   uint64_t fileSize = 0;
   std::function<void()> levelSelected;  // after each level number line

@@ -15,6 +15,10 @@ struct LoadProgress {
   uint64_t fileSize = 0;  // 0 when unknown
 };
 
+// What the platform asks of the load once its messages are processed: the
+// user may have cancelled it meanwhile.
+enum class LoadRequest { kGoOn, kCancel };
+
 class LoadSink {
  public:
   virtual ~LoadSink() = default;
@@ -23,8 +27,13 @@ class LoadSink {
   virtual void AppendEventLine(const std::string& line) = 0;
 
   // Lets the platform process its pending messages; called for every line
-  // that no state key recognises, as the game's log format asks.
-  virtual void ProcessMessages(const LoadProgress& /*progress*/) {}
+  // that no state key recognises, as the game's log format asks, and for
+  // every block read from a source, whatever its bytes, so that a log of
+  // blanks or NULs alone keeps the window painting too. After kCancel the
+  // load reads no further and ends as after a read failure.
+  virtual LoadRequest ProcessMessages(const LoadProgress& /*progress*/) {
+    return LoadRequest::kGoOn;
+  }
 
   // Whether the level selection step loads the map at all. A reader that
   // draws nothing (statistics over many logs) answers no: the level's map

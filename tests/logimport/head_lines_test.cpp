@@ -76,8 +76,9 @@ struct ParserRun {
   ReplayStore store;
   RecordingSink sink;
   EventLogWriter eventLog{sink};
+  LoadMessages messages{sink};
   LineReader reader{std::string_view()};
-  LineParser parser{ParserContext{store, eventLog, sink, reader, 0, nullptr}};
+  LineParser parser{ParserContext{store, eventLog, messages, reader, 0, nullptr}};
 
   void Handle(const std::vector<std::string>& lines, bool quick) {
     for (const std::string& line : lines) {

@@ -2,6 +2,7 @@
 // log text for the log import tests.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,9 +24,11 @@ class RecordingSink : public LoadSink {
  public:
   void AppendEventLine(const std::string& line) override { eventLog.push_back(line); }
   bool WantsMapBitmaps() const override { return wantsMaps; }
-  void ProcessMessages(const LoadProgress& progress) override {
+  LoadRequest ProcessMessages(const LoadProgress& progress) override {
     ++processMessagesCalls;
     lastProgress = progress;
+    bytesAtEachCall.push_back(progress.bytesRead);
+    return processMessagesCalls == cancelAtCall ? LoadRequest::kCancel : LoadRequest::kGoOn;
   }
   std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string& fileName,
                                               std::string& error) override;
@@ -39,6 +42,8 @@ class RecordingSink : public LoadSink {
   bool wantsMaps = true;
   int processMessagesCalls = 0;
   LoadProgress lastProgress;
+  std::vector<uint64_t> bytesAtEachCall;
+  int cancelAtCall = 0;               // the user cancels the load at this call (from 1)
   std::vector<std::string> mapLoads;  // file names asked for, in order
   std::set<std::string> missingMaps;  // these fail to load
   std::vector<Calibration> calibrations;

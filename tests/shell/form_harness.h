@@ -38,7 +38,10 @@ class FakeServices : public FormServices {
   }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void SetFormEnabled(bool enabled) override { enabledChanges.push_back(enabled); }
-  void ProcessMessages(const LoadProgress& /*progress*/) override { ++messagePumps; }
+  LoadRequest ProcessMessages(const LoadProgress& /*progress*/) override {
+    ++messagePumps;
+    return messagePumps == cancelAtPump ? LoadRequest::kCancel : LoadRequest::kGoOn;
+  }
   std::shared_ptr<const Bitmap> LoadBitmap(const std::string& path, std::string& error) override {
     bitmapRequests.push_back(path);
     auto found = bitmaps.find(path);
@@ -51,6 +54,7 @@ class FakeServices : public FormServices {
   std::optional<Color> colourDialogAnswer;                       // nullopt: the user cancels
   std::map<std::string, std::shared_ptr<const Bitmap>> bitmaps;  // by path
   std::string bitmapError = "No such file or directory";         // for any other path
+  int cancelAtPump = 0;  // the user cancels the load at this round of messages (from 1)
 
   int openDialogs = 0;
   int messagePumps = 0;

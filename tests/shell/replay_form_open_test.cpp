@@ -139,6 +139,32 @@ TEST_F(OpenTest, AnUnopenableFileIsReportedAndKeepsTotalAndRange) {
   EXPECT_FALSE(form.OpenLog(missing));
 }
 
+TEST_F(OpenTest, ACancelledLoadShowsWhatWasReadAndSaysSo) {
+  TempLog log(SampleLines("10.7", 1, "100", "0", "200") +
+              SampleLines("20.5", 1, "105", "0", "205") + "Setting up: Hello\n" +
+              SampleLines("250.2", 1, "110", "0", "210"));
+  // One round of messages before the first block, then one per position
+  // line: the seventh comes after the second sample's Z line.
+  services.cancelAtPump = 7;
+  Open(log);
+  EXPECT_EQ(services.messagePumps, 7);
+  EXPECT_EQ(state.replay.EventList.Count(), 2u);
+  EXPECT_EQ(mem.ListBox1.Items(), (Items{"Open File", "Entries:", "2", "Closing"}));
+  // The load ends as a whole one does, over the samples read.
+  EXPECT_EQ(mem.Label10.Caption(), "9.80000019073486");
+  EXPECT_EQ(mem.TrackBar1.Min(), 10);
+  EXPECT_EQ(mem.TrackBar1.Max(), 20);
+  EXPECT_EQ(redrawPositions, (std::vector<int>{0, 10}));
+  EXPECT_EQ(services.enabledChanges, (std::vector<bool>{false, true}));
+  EXPECT_EQ(services.messages,
+            (Items{"The log was not read to its end; the replay shows what was read: \"" +
+                   log.Path() + "\": the load was cancelled"}));
+  services.cancelAtPump = 1;
+  services.messagePumps = 0;
+  EXPECT_FALSE(form.OpenLog(log.Path()));
+  EXPECT_EQ(state.replay.EventList.Count(), 0u);
+}
+
 size_t Occurrences(const std::string& text, const std::string& part) {
   size_t count = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;

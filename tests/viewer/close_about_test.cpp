@@ -64,7 +64,9 @@ class CloseAboutTest : public QObject {
     QVERIFY(rig_->dialogs->errors.isEmpty());
   }
 
-  void closeWhileALogLoadsIsRefused() {
+  // The close cancels the load at its next round of messages, and goes
+  // through once the load has ended, without a box about the cancel.
+  void closeWhileALogLoadsCancelsItAndCloses() {
     rig_.reset();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("three.log"));
@@ -75,6 +77,7 @@ class CloseAboutTest : public QObject {
     ProgramState state;
     auto scripted = std::make_unique<ScriptedDialogs>();
     scripted->openAnswer = path;
+    const ScriptedDialogs& answered = *scripted;
     // Let messages through at every line that allows it.
     const LoadPump::Timing everyLine{std::chrono::milliseconds(0), std::chrono::milliseconds(500)};
     TForm1 window(state, std::move(scripted), dir.path().toStdString() + "/", everyLine);
@@ -85,12 +88,14 @@ class CloseAboutTest : public QObject {
     QTimer::singleShot(0, &window, [&] { closedDuringLoad = window.close(); });
     window.findChild<QAction*>(QStringLiteral("File1"))->trigger();
     QVERIFY2(closedDuringLoad.has_value(), "the close never came during the load");
-    QVERIFY(!*closedDuringLoad);
-    QVERIFY(window.isVisible());
-    QCOMPARE(state.replay.EventList.Count(), size_t{3});
-    // Once the load is over, the close goes through.
-    QVERIFY(window.close());
+    QVERIFY(!*closedDuringLoad);  // not while the load still ran
+    QVERIFY(!window.isVisible());
+    // The first round of messages comes before the first line is read.
+    QCOMPARE(EventLogOf(window), QStringList({"Open File", "Entries:", "0", "Closing"}));
     QCOMPARE(state.replay.EventList.Count(), size_t{0});
+    QCoreApplication::processEvents();
+    QVERIFY(answered.messages.isEmpty());
+    QVERIFY(answered.errors.isEmpty());
   }
 
   void aboutBoxShownTwiceKeepsItsText() {

@@ -137,7 +137,8 @@ class MapBoxesTest : public QObject {
     Retype(edit, QStringLiteral("x"));
     probe_->Arm();
     QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(rig_->dialogs->errors, QStringList(error));
+    // The box shows once the key press has been handled.
+    QTRY_COMPARE(rig_->dialogs->errors, QStringList(error));
     // The draw command got as far as clearing before the conversion ended it.
     QVERIFY(probe_->Cleared());
     QVERIFY(!probe_->Redrawn());
@@ -148,6 +149,7 @@ class MapBoxesTest : public QObject {
     probe_->Arm();
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(probe_->Redrawn());
+    QCoreApplication::processEvents();
     QCOMPARE(rig_->dialogs->errors.size(), 1);
   }
 
@@ -189,7 +191,7 @@ class MapBoxesTest : public QObject {
       QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
     });
     QTest::keyClick(window.findChild<QLineEdit*>(keyBox), Qt::Key_Return);
-    QVERIFY(watch.Acted());
+    QTRY_VERIFY(watch.Acted());
     QVERIFY(!watch.LeftOpen());
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(text, error);

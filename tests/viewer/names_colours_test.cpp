@@ -156,6 +156,7 @@ class NamesColoursTest : public QObject {
     rig_->dialogs->colourAnswer = QColor(1, 2, 3);
     probe_->Arm();
     QTest::keyClick(rig_->Find<QLineEdit>(qPrintable(box)), Qt::Key_Return);
+    QCoreApplication::processEvents();  // a box shows once the key press has been handled
     QCOMPARE(rig_->dialogs->errors, error.isNull() ? QStringList() : QStringList(error));
     QVERIFY(rig_->state.replay.PlayerNames == names);
     QVERIFY(rig_->state.tables.PlayerColours == colours);
@@ -167,6 +168,7 @@ class NamesColoursTest : public QObject {
     TypeInto(edit1_, QStringLiteral("1"));
     QTest::keyClick(edit2_, Qt::Key_Return);
     QCOMPARE(rig_->state.replay.PlayerNames[1], std::string("Nemo"));
+    QCoreApplication::processEvents();
     QCOMPARE(rig_->dialogs->errors.size(), error.isNull() ? 0 : 1);
   }
 

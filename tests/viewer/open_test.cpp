@@ -145,7 +145,7 @@ class OpenTest : public QObject {
   void failingRedrawDuringALoadIsShownAndTheWindowComesBack() {
     rig_->Find<QLineEdit>("Edit5")->setText(QStringLiteral("abc"));
     rig_->Open(rig_->WriteLog("match.log", kMatchLog));
-    QCOMPARE(rig_->dialogs->errors, QStringList("'abc' is not a valid floating point value"));
+    QTRY_COMPARE(rig_->dialogs->errors, QStringList("'abc' is not a valid floating point value"));
     QVERIFY(rig_->window->isEnabled());
     // The load itself went through before the redraw failed.
     QCOMPARE(rig_->state.replay.EventList.Count(), size_t{3});

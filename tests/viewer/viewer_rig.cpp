@@ -92,8 +92,13 @@ void ViewerRig::TriggerAction(const char* name) {
 }
 
 QStringList ViewerRig::EventLog() const {
+  return EventLogOf(*window);
+}
+
+QStringList EventLogOf(const QWidget& window) {
   QStringList lines;
-  const QAbstractItemModel* model = Find<QListView>("ListBox1")->model();
+  const QAbstractItemModel* model =
+      window.findChild<QListView*>(QStringLiteral("ListBox1"))->model();
   for (int row = 0; row < model->rowCount(); ++row) {
     lines << model->data(model->index(row, 0)).toString();
   }

@@ -36,6 +36,9 @@ class ScriptedDialogs : public WindowDialogs {
   bool windowEnabledWhenInformed = true;
 };
 
+// The lines of a window's event log, ListBox1.
+QStringList EventLogOf(const QWidget& window);
+
 class ViewerRig {
  public:
   ViewerRig();

@@ -22,7 +22,11 @@ class FormServices {
   virtual bool ExecuteColorDialog(Color& colour) = 0;
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void SetFormEnabled(bool enabled) = 0;
-  virtual void ProcessMessages(const LoadProgress& /*progress*/) {}
+  // Lets the platform process its messages during a load; kCancel when the
+  // user cancelled it meanwhile.
+  virtual LoadRequest ProcessMessages(const LoadProgress& /*progress*/) {
+    return LoadRequest::kGoOn;
+  }
   // Loads a bitmap file; null on failure, with error set to the reason
   // (which the caller puts after the file's name).
   virtual std::shared_ptr<const Bitmap> LoadBitmap(const std::string& path, std::string& error) = 0;

@@ -56,7 +56,8 @@ class ReplayForm {
   void File1Click();
   // The Open command after the dialog. Keeps the window disabled until it
   // ends, however it ends; tells the user of a log that cannot be opened or
-  // read to its end (returning false) and of each map that cannot be loaded.
+  // read to its end, failing or cancelled (returning false), and of each map
+  // that cannot be loaded.
   bool OpenLog(const std::string& path);
 
   // Called with the maps that could not be loaded, before the first redraw

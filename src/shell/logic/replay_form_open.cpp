@@ -35,8 +35,8 @@ class FormLoadSink : public LoadSink {
 
   void AppendEventLine(const std::string& line) override { c_.ListBox1.AddItem(line); }
 
-  void ProcessMessages(const LoadProgress& progress) override {
-    services_.ProcessMessages(progress);
+  LoadRequest ProcessMessages(const LoadProgress& progress) override {
+    return services_.ProcessMessages(progress);
   }
 
   std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string& fileName,
@@ -82,8 +82,11 @@ bool ReplayForm::OpenLog(const std::string& path) {
   } else if (!result.readError.empty()) {
     services_.ShowMessage("The log could not be read to its end; the replay shows what was read: " +
                           FileFailure(path, result.readError));
+  } else if (result.cancelled) {
+    services_.ShowMessage("The log was not read to its end; the replay shows what was read: " +
+                          FileFailure(path, "the load was cancelled"));
   }
-  return result.opened && result.readError.empty();
+  return result.opened && result.readError.empty() && !result.cancelled;
 }
 
 LoadResult ReplayForm::LoadLog(ByteSource& log, uint64_t size, const MapFailureReport& reportMaps) {

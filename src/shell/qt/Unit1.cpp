@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,8 +21,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr QSize kProgressSize{320, 18};
-
 QRect ToQRect(const design::Bounds& b) {
   return {b.left, b.top, b.width, b.height};
 }
@@ -38,12 +35,13 @@ TForm1::TForm1(ProgramState& state, std::unique_ptr<WindowDialogs> dialogs, std:
                LoadPump::Timing pumpTiming, const PlaybackClock* clock)
     : dialogs_(std::make_unique<PausingDialogs>(
           dialogs ? std::move(dialogs) : std::make_unique<WindowDialogs>(),
-          [this] { PauseForModal(); })),
+          [this] { PauseForModal(); }, [this] { return closeAfterLoad_; })),
       outerSize_({design::kOuterBounds.width, design::kOuterBounds.height}) {
   BuildWindow();
   controls_ = std::make_unique<WindowControls>(*this, *image1_);
+  errorBoxes_ = std::make_unique<ErrorBoxes>(*this, *dialogs_);
   pump_ = std::make_unique<LoadPump>(
-      *progress_, [this] { image1_->update(); }, pumpTiming);
+      *this, [this] { image1_->update(); }, pumpTiming);
   services_ = std::make_unique<WindowServices>(*this, *dialogs_, *pump_);
   // The handlers' constructor reads Image1 at its stored size, so the
   // origin is the surface's centre; only then does the image fill the rest
@@ -73,9 +71,6 @@ void TForm1::BuildWindow() {
   image1_ = new ReplayImage(client);
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->setGeometry(ToQRect(design::kImage1Stored));
-  progress_ = new QProgressBar(image1_);
-  progress_->setObjectName(QStringLiteral("LoadProgress"));
-  progress_->setGeometry(QRect(QPoint(8, 8), kProgressSize));
   ApplyTabOrder(*this);
   BuildMenu();
   move(design::kOuterBounds.left, design::kOuterBounds.top);
@@ -151,11 +146,19 @@ void TForm1::Run(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& failure) {
-    dialogs_->ReportError(this, MessageToQString(failure.what()));
+    ReportFailure(MessageToQString(failure.what()));
   } catch (...) {
-    dialogs_->ReportError(this, QString());
+    ReportFailure(QString());
   }
   image1_->update();
+  if (closeAfterLoad_ && !pump_->Loading()) close();
+}
+
+// Play stops at once rather than when the box shows, so that no further
+// tick fails the same way meanwhile.
+void TForm1::ReportFailure(const QString& text) {
+  PauseForModal();
+  errorBoxes_->Report(text);
 }
 
 void TForm1::About1Click() {
@@ -186,12 +189,15 @@ void TForm1::FitOuterSize() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  // The window is disabled while a log loads; a close from the window
-  // manager must not empty the list under the load's feet.
+  // The list must not be emptied under the load's feet: the load is
+  // cancelled, and the window closes once it has ended (see Run).
   if (pump_->Loading()) {
+    closeAfterLoad_ = true;
+    pump_->Cancel();
     event->ignore();
     return;
   }
+  closeAfterLoad_ = false;
   Run([this] { form_->FormClose(); });
   QMainWindow::closeEvent(event);
 }

@@ -12,6 +12,7 @@
 #include "shell/logic/playback.h"
 #include "shell/logic/program_state.h"
 #include "shell/logic/replay_form.h"
+#include "shell/qt/error_boxes.h"
 #include "shell/qt/load_pump.h"
 #include "shell/qt/replay_image.h"
 #include "shell/qt/replay_watching.h"
@@ -21,7 +22,6 @@
 #include "shell/qt/window_services.h"
 
 class QGroupBox;
-class QProgressBar;
 
 namespace vhr {
 
@@ -55,8 +55,10 @@ class TForm1 : public QMainWindow {
   void WireKeys();
   void FitOuterSize();
   // Runs one handler the way the platform's message loop did: what it
-  // throws ends it and is shown, and the program carries on.
+  // throws ends it and is shown, and the program carries on. A close asked
+  // for during a load goes through once the handler that loads is over.
   void Run(const std::function<void()>& handler);
+  void ReportFailure(const QString& text);
   void PauseForModal();
   void About1Click();
 
@@ -65,9 +67,10 @@ class TForm1 : public QMainWindow {
   QSlider* trackBar1_ = nullptr;
   QGroupBox* sidePanel_ = nullptr;
   ReplayImage* image1_ = nullptr;
-  QProgressBar* progress_ = nullptr;
   std::unique_ptr<WindowControls> controls_;
+  std::unique_ptr<ErrorBoxes> errorBoxes_;
   std::unique_ptr<LoadPump> pump_;
+  bool closeAfterLoad_ = false;
   std::unique_ptr<WindowServices> services_;
   std::unique_ptr<ReplayForm> form_;
   SteadyClock steadyClock_;

@@ -1,9 +1,13 @@
 #include "shell/qt/load_pump.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLocale>
-#include <QProgressBar>
+#include <QProgressDialog>
+#include <QWidget>
 #include <algorithm>
+
+#include "shell/qt/window_dialogs.h"
 
 namespace vhr {
 namespace {
@@ -16,48 +20,97 @@ int ProgressStep(const LoadProgress& progress) {
   return static_cast<int>(static_cast<long double>(read) / progress.fileSize * kProgressSteps);
 }
 
+QString ProgressText(const LoadProgress& progress) {
+  const QLocale locale;
+  const QString read = locale.toString(static_cast<qulonglong>(progress.bytesRead));
+  if (progress.fileSize == 0) {
+    return QCoreApplication::translate("LoadPump", "Reading the log: %1 bytes").arg(read);
+  }
+  return QCoreApplication::translate("LoadPump", "Reading the log: %1 of %2 bytes")
+      .arg(read, locale.toString(static_cast<qulonglong>(progress.fileSize)));
+}
+
 }  // namespace
 
-LoadPump::LoadPump(QProgressBar& bar, std::function<void()> repaint, Timing timing)
-    : bar_(bar), repaint_(std::move(repaint)), timing_(timing) {
-  bar_.hide();
+LoadPump::LoadPump(QWidget& window, std::function<void()> repaint, Timing timing)
+    : window_(window), repaint_(std::move(repaint)), timing_(timing) {}
+
+LoadPump::~LoadPump() {
+  delete dialog_.data();
 }
 
 void LoadPump::Begin() {
   loading_ = true;
+  cancelled_ = false;
+  repainted_ = false;
+  clockReads_.Restart();
   sinceBegin_.start();
   sincePump_.start();
+  // The window is disabled during the load and takes no keys: Escape is
+  // caught wherever it is pressed.
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
 void LoadPump::End() {
+  QCoreApplication::instance()->removeEventFilter(this);
   loading_ = false;
-  bar_.hide();
+  cancelled_ = false;
+  delete dialog_.data();
 }
 
-void LoadPump::Pump(const LoadProgress& progress) {
-  if (sincePump_.isValid() && sincePump_.elapsed() < timing_.pumpInterval.count()) return;
+// The clock is read here only when the pacer allows, or at every call when
+// the interval is 0.
+LoadRequest LoadPump::PumpIfDue(const LoadProgress& progress) {
+  if (sincePump_.isValid() && sincePump_.elapsed() < timing_.pumpInterval.count()) {
+    return LoadRequest::kGoOn;
+  }
   if (loading_ && sinceBegin_.elapsed() >= timing_.progressDelay.count()) ShowProgress(progress);
-  if (repaint_) repaint_();
+  if (repaint_ && !repainted_) {
+    repaint_();
+    repainted_ = true;
+  }
   QCoreApplication::processEvents();
   sincePump_.start();
+  return cancelled_ ? LoadRequest::kCancel : LoadRequest::kGoOn;
+}
+
+bool LoadPump::eventFilter(QObject* watched, QEvent* event) {
+  if (loading_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    Cancel();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void LoadPump::ShowProgress(const LoadProgress& progress) {
-  const QLocale locale;
+  QProgressDialog& dialog = Dialog();
   if (progress.fileSize == 0) {
-    bar_.setRange(0, 0);  // size unknown: a busy bar
-    bar_.setFormat(QCoreApplication::translate("LoadPump", "Reading the log: %1 bytes")
-                       .arg(locale.toString(static_cast<qulonglong>(progress.bytesRead))));
+    dialog.setRange(0, 0);  // size unknown: a busy bar
   } else {
-    bar_.setRange(0, kProgressSteps);
-    bar_.setValue(ProgressStep(progress));
-    bar_.setFormat(QCoreApplication::translate("LoadPump", "Reading the log: %1 of %2 bytes")
-                       .arg(locale.toString(static_cast<qulonglong>(progress.bytesRead)),
-                            locale.toString(static_cast<qulonglong>(progress.fileSize))));
+    dialog.setRange(0, kProgressSteps);
+    dialog.setValue(ProgressStep(progress));
   }
-  bar_.setTextVisible(true);
-  bar_.show();
-  bar_.raise();
+  dialog.setLabelText(ProgressText(progress));
+}
+
+// A dialog of the main window, so that it shows over it, but enabled on its
+// own while the window is disabled, and not modal: the load's rounds of
+// messages are the only event loop, and the window takes no input anyway.
+QProgressDialog& LoadPump::Dialog() {
+  if (dialog_ == nullptr) {
+    dialog_ = new QProgressDialog(&window_);
+    dialog_->setObjectName(QStringLiteral("LoadProgress"));
+    dialog_->setWindowTitle(MessageBoxTitle());
+    dialog_->setWindowModality(Qt::NonModal);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    // The Cancel button and closing the dialog.
+    connect(dialog_, &QProgressDialog::canceled, this, &LoadPump::Cancel);
+    dialog_->setEnabled(true);
+    dialog_->show();
+  }
+  return *dialog_;
 }
 
 }  // namespace vhr

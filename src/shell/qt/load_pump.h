@@ -1,42 +1,73 @@
 // Lets window messages through while a log loads, as often as smooth
-// painting needs and no more, and shows how far a long load has got.
+// painting needs and no more, and shows how far a long load has got in a
+// small dialog whose Cancel button cancels the load; so do Escape, pressed
+// anywhere in the program, and closing the progress dialog.
 #pragma once
 
 #include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
 #include <chrono>
 #include <functional>
 
 #include "logimport/load_sink.h"
+#include "shell/logic/clock_read_pacer.h"
 
-class QProgressBar;
+class QProgressDialog;
+class QWidget;
 
 namespace vhr {
 
-class LoadPump {
+class LoadPump : public QObject {
  public:
   struct Timing {
+    // 0 lets messages through at every call, which is every line that the
+    // log's rules let through.
     std::chrono::milliseconds pumpInterval{30};    // about 33 times a second
     std::chrono::milliseconds progressDelay{500};  // a quick load shows nothing
   };
 
-  // bar is shown only during a long load; repaint is asked for before each
-  // round of messages, since the handlers draw on a surface Qt cannot see.
-  LoadPump(QProgressBar& bar, std::function<void()> repaint, Timing timing);
+  // window: the main window, over which the progress dialog shows. repaint
+  // is asked for before the load's first round of messages, since the Open
+  // has cleared a surface Qt cannot see; nothing draws on it again until
+  // the load ends, and Qt repaints the rest as it needs.
+  LoadPump(QWidget& window, std::function<void()> repaint, Timing timing);
+  ~LoadPump() override;
+  LoadPump(const LoadPump&) = delete;
+  LoadPump& operator=(const LoadPump&) = delete;
 
   void Begin();
   void End();
   bool Loading() const { return loading_; }
-  void Pump(const LoadProgress& progress);
+  // Inline: it runs for nearly every line of the log.
+  LoadRequest Pump(const LoadProgress& progress) {
+    if (cancelled_) return LoadRequest::kCancel;
+    if (timing_.pumpInterval.count() != 0 && !clockReads_.Due(progress.bytesRead)) {
+      return LoadRequest::kGoOn;
+    }
+    return PumpIfDue(progress);
+  }
+  // The load stops at its next call to Pump and keeps what it has read.
+  void Cancel() { cancelled_ = true; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  LoadRequest PumpIfDue(const LoadProgress& progress);
   void ShowProgress(const LoadProgress& progress);
+  QProgressDialog& Dialog();
 
-  QProgressBar& bar_;
+  QWidget& window_;
   std::function<void()> repaint_;
   Timing timing_;
   bool loading_ = false;
+  bool cancelled_ = false;
+  bool repainted_ = false;  // in this load
   QElapsedTimer sinceBegin_;
   QElapsedTimer sincePump_;
+  ClockReadPacer clockReads_;
+  QPointer<QProgressDialog> dialog_;  // during a long load
 };
 
 }  // namespace vhr

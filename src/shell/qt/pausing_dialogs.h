@@ -1,5 +1,7 @@
 // The window's modal boxes, each preceded by a hook: play must stop before
 // a box's own event loop runs, or the replay would go on moving behind it.
+// A window that is closing opens no box: a load cancelled by the close
+// would otherwise hold the close up with the message that it was cancelled.
 #pragma once
 
 #include <functional>
@@ -11,22 +13,29 @@ namespace vhr {
 
 class PausingDialogs : public WindowDialogs {
  public:
-  PausingDialogs(std::unique_ptr<WindowDialogs> boxes, std::function<void()> beforeModal)
-      : boxes_(std::move(boxes)), beforeModal_(std::move(beforeModal)) {}
+  PausingDialogs(std::unique_ptr<WindowDialogs> boxes, std::function<void()> beforeModal,
+                 std::function<bool()> closing)
+      : boxes_(std::move(boxes)),
+        beforeModal_(std::move(beforeModal)),
+        closing_(std::move(closing)) {}
 
   std::optional<QString> OpenLogFile(QWidget* parent, const QString& folder) override {
+    if (closing_()) return std::nullopt;
     beforeModal_();
     return boxes_->OpenLogFile(parent, folder);
   }
   std::optional<QColor> PickColour(QWidget* parent, const QColor& initial) override {
+    if (closing_()) return std::nullopt;
     beforeModal_();
     return boxes_->PickColour(parent, initial);
   }
   void Inform(QWidget* parent, const QString& text) override {
+    if (closing_()) return;
     beforeModal_();
     boxes_->Inform(parent, text);
   }
   void ReportError(QWidget* parent, const QString& text) override {
+    if (closing_()) return;
     beforeModal_();
     boxes_->ReportError(parent, text);
   }
@@ -34,6 +43,7 @@ class PausingDialogs : public WindowDialogs {
  private:
   std::unique_ptr<WindowDialogs> boxes_;
   std::function<void()> beforeModal_;
+  std::function<bool()> closing_;
 };
 
 }  // namespace vhr

@@ -23,7 +23,9 @@ class WindowServices : public FormServices {
   bool ExecuteColorDialog(Color& colour) override;
   void ShowMessage(const std::string& text) override;
   void SetFormEnabled(bool enabled) override;
-  void ProcessMessages(const LoadProgress& progress) override { pump_.Pump(progress); }
+  LoadRequest ProcessMessages(const LoadProgress& progress) override {
+    return pump_.Pump(progress);
+  }
   std::shared_ptr<const Bitmap> LoadBitmap(const std::string& path, std::string& error) override;
 
   // The open dialog starts in the folder of the log opened last in this

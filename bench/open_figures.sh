@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The viewer's Open against the bare load, as whole processes: open-first-paint
+# (the main window, offscreen, opening LOG as `vhreplay LOG` does and quitting
+# at the first frame painted after the load) against `vhreplay-cli summary
+# LOG`, on a generated log of 16 players in player blocks. Each round runs
+# both in turn, so that other work on a shared machine weighs on both alike;
+# the ratio of each round's pair is taken, and the medians over the rounds are
+# printed.
+#
+#   bench/open_figures.sh [BIN_DIR]
+#
+# BIN_DIR holds open-first-paint, vhreplay-cli and vhr-generate-match
+# (default: build/release/bin). Environment: VHR_LOG_DIR (where the log is
+# kept and generated when missing, default $TMPDIR or /tmp), VHR_LOG_BYTES
+# (its size, default 150000000), VHR_RUNS (rounds, default 9).
+set -euo pipefail
+
+bin=${1:-$(dirname "$0")/../build/release/bin}
+dir=${VHR_LOG_DIR:-${TMPDIR:-/tmp}}
+bytes=${VHR_LOG_BYTES:-150000000}
+runs=${VHR_RUNS:-9}
+log=$dir/vhr_open_figures_${bytes}.log
+
+for tool in open-first-paint vhreplay-cli vhr-generate-match; do
+  [[ -x $bin/$tool ]] || { echo "open_figures: $bin/$tool not built" >&2; exit 1; }
+done
+if [[ ! -f $log ]]; then
+  echo "generating $log"
+  "$bin/vhr-generate-match" --seed 7 --players 16 --size "$bytes" -o "$log"
+fi
+
+# wall CMD...: runs CMD with its output discarded; prints its wall time in
+# seconds.
+wall() {
+  local TIMEFORMAT='%3R' t
+  t=$({ time "$@" >/dev/null 2>&1; } 2>&1)
+  echo "$t"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+rows=""
+echo "load: $(uptime)"
+for ((round = 1; round <= runs; ++round)); do
+  ow=$(wall env QT_QPA_PLATFORM=offscreen "$bin/open-first-paint" "$log")
+  sw=$(wall "$bin/vhreplay-cli" summary "$log")
+  rows+="$ow $sw"$'\n'
+done
+echo "load: $(uptime)"
+column() { awk "{ print $1 }" <<<"$rows" | sed '/^$/d' | median; }
+printf 'medians of %d rounds, %s bytes; ratio = open / summary, per round\n' "$runs" \
+  "$(stat -c %s "$log")"
+printf '%12s %12s %8s\n' "open s" "summary s" ratio
+printf '%12.3f %12.3f %8.2f\n' "$(column '$1')" "$(column '$2')" "$(column '$1 / $2')"
+echo "goal: ratio <= 1.2"

@@ -1,0 +1,69 @@
+// The viewer's Open of a log named on its command line, to the first frame
+// painted after the load, as a whole program for bench/open_figures.sh: the
+// main window, offscreen, started as `vhreplay LOG` starts it, quitting as
+// soon as the replay image has painted the loaded log.
+//   open-first-paint LOG
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "shell/logic/program_state.h"
+#include "shell/qt/Unit1.h"
+#include "shell/qt/replay_image.h"
+#include "shell/qt/window_dialogs.h"
+
+namespace {
+
+// Message boxes would wait for a user: their texts go to stderr.
+class PrintedDialogs : public vhr::WindowDialogs {
+ public:
+  void Inform(QWidget* /*parent*/, const QString& text) override {
+    std::fprintf(stderr, "message: %s\n", qPrintable(text));
+  }
+  void ReportError(QWidget* /*parent*/, const QString& text) override {
+    std::fprintf(stderr, "error: %s\n", qPrintable(text));
+  }
+};
+
+// Quits once the watched widget has painted after the load: the paint
+// event is let through, and the quit queued behind it.
+class QuitAfterPaint : public QObject {
+ public:
+  bool loaded = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (loaded && event->type() == QEvent::Paint) {
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      loaded = false;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: open-first-paint LOG\n");
+    return 2;
+  }
+  const QString log = QString::fromLocal8Bit(argv[1]);
+  vhr::ProgramState state;
+  vhr::TForm1 window(state, std::make_unique<PrintedDialogs>());
+  QuitAfterPaint quit;
+  window.findChild<vhr::ReplayImage*>()->installEventFilter(&quit);
+  window.show();
+  QTimer::singleShot(0, &window, [&] {
+    window.OpenLogFile(log);
+    // Quitting closes the window, which empties the list.
+    std::printf("%zu samples\n", state.replay.EventList.Count());
+    quit.loaded = true;
+  });
+  QApplication::exec();
+  return 0;
+}
