@@ -16,6 +16,10 @@
 namespace vhr::cli {
 namespace {
 
+// Compressing a PNG takes several times as long as drawing it, and each is
+// a file of its own: two threads write them while the next is drawn.
+constexpr int kPngWriters = 2;
+
 // The longest a frame number can be written without a width: a sign and
 // the ten digits of the largest int.
 constexpr uint64_t kWidestNumber = 11;
@@ -70,18 +74,17 @@ video::PngResolution ResolutionOf(const QImage& picture) {
 
 std::unique_ptr<video::FrameWriter> OpenFrameOutput(const FrameOutput& o, const QImage& frame,
                                                     QColor padding) {
-  std::unique_ptr<video::FrameWriter> writer;
   if (const auto format = video::ClipFormatOf(o.output)) {
     const video::ClipSettings settings{*format, frame.width(), frame.height(), o.fps,
                                        padding.rgb()};
-    writer = std::make_unique<video::ClipFile>(o.output, settings);
-  } else {
-    auto nameOf = [pattern = o.output, numbered = o.numbered](int n) {
-      return numbered ? FrameName(pattern, n) : pattern;
-    };
-    writer = std::make_unique<video::PngFiles>(nameOf, ResolutionOf(frame));
+    return std::make_unique<video::BackgroundWriter>(
+        std::make_unique<video::ClipFile>(o.output, settings));
   }
-  return std::make_unique<video::BackgroundWriter>(std::move(writer));
+  auto nameOf = [pattern = o.output, numbered = o.numbered](int n) {
+    return numbered ? FrameName(pattern, n) : pattern;
+  };
+  return std::make_unique<video::BackgroundWriter>(
+      video::PngFilesInTurn(nameOf, ResolutionOf(frame), kPngWriters));
 }
 
 void WritePng(const QImage& picture, const std::string& path) {

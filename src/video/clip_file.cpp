@@ -41,9 +41,11 @@ const CodecChoice& ChoiceFor(ClipFormat format) {
 }
 
 // Thin one-pixel lines and small text must stay readable, which takes a
-// quality well above what is usual for film.
+// quality well above what is usual for film. The encoder must keep pace
+// with the drawing on two cores: a fast preset, no frames held back for
+// lookahead, and each frame's slices encoded side by side.
 constexpr const char* kH264Options[][2] = {
-    {"crf", "16"}, {"preset", "veryfast"}, {"tune", "animation"}};
+    {"crf", "16"}, {"preset", "superfast"}, {"tune", "animation,zerolatency"}};
 // The fastest of libvpx's own settings; the quality is held by the CRF.
 constexpr const char* kVp9Options[][2] = {
     {"crf", "20"}, {"b", "0"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}};

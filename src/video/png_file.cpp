@@ -124,11 +124,22 @@ void WritePngFile(const FrameView& frame, const std::string& path, PngResolution
   if (close(fd) != 0) throw WriteError(path, std::strerror(errno));
 }
 
-PngFiles::PngFiles(std::function<std::string(int)> nameOf, PngResolution resolution)
-    : nameOf_(std::move(nameOf)), resolution_(resolution) {}
+PngFiles::PngFiles(std::function<std::string(int)> nameOf, PngResolution resolution, int first,
+                   int step)
+    : nameOf_(std::move(nameOf)), resolution_(resolution), next_(first), step_(step) {}
 
 void PngFiles::Write(const FrameView& frame) {
-  WritePngFile(frame, nameOf_(next_++), resolution_);
+  WritePngFile(frame, nameOf_(next_), resolution_);
+  next_ += step_;
+}
+
+std::vector<std::unique_ptr<FrameWriter>> PngFilesInTurn(
+    const std::function<std::string(int)>& nameOf, PngResolution resolution, int count) {
+  std::vector<std::unique_ptr<FrameWriter>> writers;
+  for (int first = 0; first < count; ++first) {
+    writers.push_back(std::make_unique<PngFiles>(nameOf, resolution, first, count));
+  }
+  return writers;
 }
 
 }  // namespace vhr::video

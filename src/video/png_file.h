@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,18 +25,25 @@ std::vector<unsigned char> EncodePng(const FrameView& frame, PngResolution resol
 // Writes frame as a PNG at path (bytes, as the system takes them).
 void WritePngFile(const FrameView& frame, const std::string& path, PngResolution resolution);
 
-// Each frame as a PNG file at the name nameOf gives for its number (0, 1,
-// ...).
+// Each frame as a PNG file at the name nameOf gives for its number: first,
+// first + step, ... (one of step writers that take frames in turn).
 class PngFiles final : public FrameWriter {
  public:
-  PngFiles(std::function<std::string(int)> nameOf, PngResolution resolution);
+  PngFiles(std::function<std::string(int)> nameOf, PngResolution resolution, int first = 0,
+           int step = 1);
   void Write(const FrameView& frame) override;
   void Finish() override {}
 
  private:
   std::function<std::string(int)> nameOf_;
   PngResolution resolution_;
-  int next_ = 0;
+  int next_;
+  int step_;
 };
+
+// count PngFiles that take frames in turn, as the writers of one
+// BackgroundWriter: the files are written count at a time.
+std::vector<std::unique_ptr<FrameWriter>> PngFilesInTurn(
+    const std::function<std::string(int)>& nameOf, PngResolution resolution, int count);
 
 }  // namespace vhr::video
