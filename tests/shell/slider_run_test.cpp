@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "shell/logic/frame_sharing.h"
+
 namespace vhr {
 namespace {
 
@@ -46,6 +48,16 @@ TEST(SliderRunTest, StepsFromOnePositionToAnotherEndingAtTheTarget) {
       EXPECT_EQ(positions, c.want);
     }
   }
+}
+
+// A clip at the playback speed: the slider moves speed positions a second
+// of clip, at ten frames a second.
+TEST(SliderRunTest, AClipMovesAtThePlaybackSpeed) {
+  EXPECT_EQ(ClipRun(20, 23, 2).Frames(), 16);
+  EXPECT_EQ(ClipRun(20, 23, 2).Position(5), 21);
+  EXPECT_EQ(ClipRun(0, 10, 1).Frames(), 101);
+  EXPECT_EQ(ClipRun(0, 10, 1).Position(99), 9);
+  EXPECT_EQ(ClipRun(0, 640, 64).Frames(), 101);
 }
 
 TEST(SliderRunTest, TheWholeRangeOfTheSliderCountsWithoutOverflow) {
