@@ -1,4 +1,5 @@
-// The palette of a GIF's frames. The replay's pictures hold few colours,
+// The palette of a GIF's frames, and of a PNG of few colours. The replay's
+// pictures hold few colours,
 // so frames are indexed exactly for as long as they can be: colours join
 // one palette, in order of first use, until 256 are in use. Should a frame
 // bring more (a map of many shades), the palette is completed once, by a
@@ -39,8 +40,14 @@ class GifPalette {
   // Whether every frame so far kept its exact colours.
   bool Exact() const { return !completed_; }
 
- private:
+  // While Exact: writes the index of every pixel of frame into out, the
+  // palette taking the frame's new colours, and returns true; false, with
+  // the palette as it was before the frame, when they do not all fit.
   bool IndexExactly(const FrameView& frame, const IndexedRows& out);
+  const GifColourTable& Colours() const { return colours_; }
+  size_t Used() const { return used_; }  // the entries in use, from the first
+
+ private:
   void Complete(const FrameView& frame);
   uint8_t Nearest(uint32_t colour);
 

@@ -12,6 +12,8 @@
 #include <new>
 #include <utility>
 
+#include "video/gif_palette.h"
+
 namespace vhr::video {
 namespace {
 
@@ -20,6 +22,17 @@ namespace {
 // and gain little on such pictures.
 constexpr int kZlibLevel = 1;
 constexpr size_t kMessageSize = 200;
+
+// A frame's pixels as the PNG stores them: a palette index a pixel when the
+// frame has at most 256 colours, which the replay's pictures nearly always
+// have (a third of the bytes to compress, and compressing is most of a
+// frame's cost), else the frame's own 32-bit pixels as RGB.
+struct PngPixels {
+  const FrameView* frame = nullptr;
+  const uint8_t* indices = nullptr;  // width bytes a row; null for RGB
+  const GifColourTable* colours = nullptr;
+  size_t colourCount = 0;
+};
 
 struct PngSink {
   std::vector<unsigned char>* bytes;
@@ -47,11 +60,25 @@ void Append(png_structp png, png_bytep data, size_t size) {
 
 void Flush(png_structp /*png*/) {}
 
-void WriteHeader(png_structp png, png_infop info, const FrameView& frame,
+void SetPalette(png_structp png, png_infop info, const PngPixels& pixels) {
+  png_color entries[kGifColours];
+  for (size_t i = 0; i < pixels.colourCount; ++i) {
+    const uint32_t colour = (*pixels.colours)[i];
+    entries[i] = png_color{static_cast<png_byte>(colour >> 16), static_cast<png_byte>(colour >> 8),
+                           static_cast<png_byte>(colour)};
+  }
+  png_set_PLTE(png, info, entries, static_cast<int>(pixels.colourCount));
+}
+
+void WriteHeader(png_structp png, png_infop info, const PngPixels& pixels,
                  PngResolution resolution) {
+  const FrameView& frame = *pixels.frame;
+  const bool indexed = pixels.indices != nullptr;
   png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width),
-               static_cast<png_uint_32>(frame.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               static_cast<png_uint_32>(frame.height), 8,
+               indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (indexed) SetPalette(png, info, pixels);
   if (resolution.dotsPerMeterX > 0 && resolution.dotsPerMeterY > 0) {
     png_set_pHYs(png, info, static_cast<png_uint_32>(resolution.dotsPerMeterX),
                  static_cast<png_uint_32>(resolution.dotsPerMeterY), PNG_RESOLUTION_METER);
@@ -59,14 +86,22 @@ void WriteHeader(png_structp png, png_infop info, const FrameView& frame,
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, kZlibLevel);
   png_write_info(png, info);
+  if (indexed) return;
   // 0xffRRGGBB words lie in memory as B, G, R, 0xff.
   png_set_bgr(png);
   png_set_filler(png, 0, PNG_FILLER_AFTER);
 }
 
+png_const_bytep Row(const PngPixels& pixels, int y) {
+  if (pixels.indices == nullptr) {
+    return reinterpret_cast<png_const_bytep>(pixels.frame->Row(y));
+  }
+  return pixels.indices + static_cast<size_t>(y) * static_cast<size_t>(pixels.frame->width);
+}
+
 // libpng reports failure by a long jump back here, so nothing with a
 // destructor lives in this function; the message is left in sink.
-bool EncodeInto(const FrameView& frame, PngResolution resolution, PngSink& sink) {
+bool EncodeInto(const PngPixels& pixels, PngResolution resolution, PngSink& sink) {
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, KeepMessage, IgnoreWarning);
   if (png == nullptr) return false;
@@ -76,10 +111,8 @@ bool EncodeInto(const FrameView& frame, PngResolution resolution, PngSink& sink)
     return false;
   }
   png_set_write_fn(png, &sink, Append, Flush);
-  WriteHeader(png, info, frame, resolution);
-  for (int y = 0; y < frame.height; ++y) {
-    png_write_row(png, reinterpret_cast<png_const_bytep>(frame.Row(y)));
-  }
+  WriteHeader(png, info, pixels, resolution);
+  for (int y = 0; y < pixels.frame->height; ++y) png_write_row(png, Row(pixels, y));
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -102,7 +135,14 @@ std::vector<unsigned char> EncodePng(const FrameView& frame, PngResolution resol
   // Enough for a frame of a few colours at once.
   bytes.reserve(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) / 8);
   PngSink sink{&bytes, "the PNG encoder failed"};
-  if (!EncodeInto(frame, resolution, sink)) throw WriteError("", sink.message);
+  PngPixels pixels{&frame};
+  GifPalette palette;
+  std::vector<uint8_t> indices(static_cast<size_t>(frame.width) *
+                               static_cast<size_t>(frame.height));
+  if (palette.IndexExactly(frame, IndexedRows{indices.data(), frame.width})) {
+    pixels = PngPixels{&frame, indices.data(), &palette.Colours(), palette.Used()};
+  }
+  if (!EncodeInto(pixels, resolution, sink)) throw WriteError("", sink.message);
   return bytes;
 }
 

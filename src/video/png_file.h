@@ -1,6 +1,7 @@
 // PNG pictures written fast: many frames are written one after another,
-// so the compression is chosen for speed over size (no row filters, a low
-// zlib level), and every picture decodes to exactly the pixels given.
+// so the compression is chosen for speed over size (a palette when the
+// colours fit one, no row filters, a low zlib level), and every picture
+// decodes to exactly the pixels given.
 #pragma once
 
 #include <functional>

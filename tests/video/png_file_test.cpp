@@ -20,24 +20,52 @@ std::string Scratch(const std::string& name) {
   return (fs::path(::testing::TempDir()) / ("vhr_png_" + name)).string();
 }
 
+// count colours, each the pixel's number modulo count: all of them appear.
+TestFrame Colours(int width, int height, int count) {
+  TestFrame f(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const auto k = static_cast<uint32_t>((y * width + x) % count);
+      f.At(x, y) = 0xFF000000u | (k >> 8) << 16 | (k & 0xFF) << 8 | (k * 37 & 0xFF);
+    }
+  }
+  return f;
+}
+
+// A frame of up to 256 colours is stored with a palette, a third of the
+// bytes to compress; any other as RGB. Either way it reads back exactly.
 TEST(PngFileTest, PixelsAndResolutionComeBackExactly) {
-  const TestFrame gradient = testing::Gradient(301, 97);  // odd sides, many colours
-  // A view of a wider buffer: only its first 301 columns are the picture.
-  TestFrame wide(320, 97, testing::kGrey);
-  for (int y = 0; y < 97; ++y) {
-    for (int x = 0; x < 301; ++x) wide.At(x, y) = gradient.At(x, y);
+  struct Case {
+    const char* name;
+    TestFrame frame;  // of odd sides
+    QImage::Format stored;
+  };
+  const Case cases[] = {
+      {"many colours", testing::Gradient(301, 97), QImage::Format_RGB32},
+      {"the replay's few", testing::ReplayLike(301, 97, 2), QImage::Format_Indexed8},
+      {"256 colours", Colours(301, 97, 256), QImage::Format_Indexed8},
+      {"257 colours", Colours(301, 97, 257), QImage::Format_RGB32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A view of a wider buffer: only its first 301 columns are the picture.
+    TestFrame wide(320, 97, testing::kGrey);
+    for (int y = 0; y < 97; ++y) {
+      for (int x = 0; x < 301; ++x) wide.At(x, y) = c.frame.At(x, y);
+    }
+    const std::string path = Scratch("exact.png");
+    WritePngFile(FrameView{wide.pixels.data(), 301, 97, 320}, path, PngResolution{3780, 2835});
+    QImage back(QString::fromStdString(path));
+    ASSERT_EQ(back.size(), QSize(301, 97));
+    EXPECT_EQ(back.format(), c.stored);
+    EXPECT_EQ(back.dotsPerMeterX(), 3780);
+    EXPECT_EQ(back.dotsPerMeterY(), 2835);
+    back = back.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 97; ++y) {
+      for (int x = 0; x < 301; ++x) ASSERT_EQ(back.pixel(x, y), c.frame.At(x, y)) << x << "," << y;
+    }
+    fs::remove(path);
   }
-  const std::string path = Scratch("exact.png");
-  WritePngFile(FrameView{wide.pixels.data(), 301, 97, 320}, path, PngResolution{3780, 2835});
-  QImage back(QString::fromStdString(path));
-  ASSERT_EQ(back.size(), QSize(301, 97));
-  back = back.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < 97; ++y) {
-    for (int x = 0; x < 301; ++x) ASSERT_EQ(back.pixel(x, y), gradient.At(x, y)) << x << "," << y;
-  }
-  EXPECT_EQ(back.dotsPerMeterX(), 3780);
-  EXPECT_EQ(back.dotsPerMeterY(), 2835);
-  fs::remove(path);
 }
 
 TEST(PngFileTest, FramesAreNumberedByTheNamingFunction) {
