@@ -3,10 +3,11 @@
 # benchmark draws (16 players, 80000 seconds, about 1.1 million samples),
 # written as a PNG sequence and as MP4, WebM and GIF clips of 1600 x 1200
 # frames. Each kind runs once per round, the kinds in turns, so that the
-# machine's load falls on all of them alike; medians over the rounds.
-# A kind's time per frame is its run less a run that opens the log and
-# writes one PNG, over the frames added. Show All's one frame runs in the
-# turns too.
+# machine's load falls on all of them alike. A kind's time per frame is,
+# in each round, its run less that round's run that opens the log and
+# writes one PNG, over the frames added; the figures are medians over the
+# rounds, and each ratio is the median of ratios taken within a round.
+# Show All's one frame runs in the turns too.
 #
 #   bench/render_figures.sh [BIN_DIR [BEFORE_BIN_DIR]]
 #
@@ -76,6 +77,23 @@ while [ "$round" -lt "$runs" ]; do
   round=$((round + 1))
 done
 
+# frame_ms KIND ONE: per round, the milliseconds a frame of KIND took over
+# that round's run of ONE, one line a round.
+frame_ms() {
+  paste "$out/$1" "$out/$2" | awk -v n="$frames" '{ printf "%.3f\n", 1000 * ($1 - $2) / (n - 1) }'
+}
+
+# median_of: the median of the numbers on stdin.
+median_of() {
+  sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+# ratio_median A B: the median over the rounds of A's frame time over B's,
+# both taken in the same round.
+ratio_median() {
+  paste "$out/$1.ms" "$out/$2.ms" | awk '{ print $1 / $2 }' | median_of
+}
+
 samples=$("$bin/vhreplay-cli" summary "$log" | sed -n 's/^  "samples": \([0-9]*\),$/\1/p')
 echo "load: $(uptime)"
 echo "log: $samples samples; $frames frames of 1600 x 1200 per run; medians of $runs rounds"
@@ -84,21 +102,23 @@ printf 'render, one frame (open + redraws + 1 PNG): %.2f s wall\n' "$one"
 all=$(median all)
 printf 'render --show-all, one frame: %.2f s wall (%.2f s more than one frame)\n' "$all" \
   "$(awk -v a="$all" -v o="$one" 'BEGIN { print a - o }')"
-png=""
 for kind in $kinds; do
-  t=$(median "$kind")
-  fps=$(awk -v t="$t" -v o="$one" -v n="$frames" 'BEGIN { printf "%.1f", (n - 1) / (t - o) }')
-  [ "$kind" = png ] && png=$fps
-  printf '%-5s %.2f s wall, %s frames/s, %.1f ms a frame' "$kind" "$t" "$fps" \
-    "$(awk -v f="$fps" 'BEGIN { print 1000 / f }')"
-  [ -n "$png" ] && [ "$kind" != png ] && printf ', %.2fx the PNG sequence' \
-    "$(awk -v f="$fps" -v p="$png" 'BEGIN { print f / p }')"
+  frame_ms "$kind" one >"$out/$kind.ms"
+  ms=$(median_of <"$out/$kind.ms")
+  printf '%-5s %.1f ms a frame, %.1f frames/s' "$kind" "$ms" \
+    "$(awk -v m="$ms" 'BEGIN { print 1000 / m }')"
+  case " $kinds " in
+  *" png "*) [ "$kind" != png ] && printf ', %.2fx the PNG sequence'"'"'s speed' \
+    "$(ratio_median png "$kind")" ;;
+  esac
   echo
 done
 if [ -n "$before" ]; then
-  bo=$(median before_one)
-  bp=$(median before_png)
-  awk -v t="$bp" -v o="$bo" -v n="$frames" 'BEGIN {
-    printf "before: one frame %.2f s, png %.2f s wall, %.1f frames/s, %.1f ms a frame\n",
-           o, t, (n - 1) / (t - o), 1000 * (t - o) / (n - 1) }'
+  frame_ms before_png before_one >"$out/before_png.ms"
+  ms=$(median_of <"$out/before_png.ms")
+  printf 'before: png %.1f ms a frame, %.1f frames/s' "$ms" "$(awk -v m="$ms" 'BEGIN { print 1000 / m }')"
+  case " $kinds " in
+  *" png "*) printf '; a frame takes %.2fx as long after' "$(ratio_median png before_png)" ;;
+  esac
+  echo
 fi
