@@ -54,8 +54,7 @@ class SharingTest : public QObject {
 
  private slots:
   void init() {
-    rig_ = std::make_unique<ViewerRig>();
-    rig_->Show();
+    rig_ = ViewerRig::Shown();
     rig_->Open(rig_->WriteLog("walk.log", WalkingMatch()));
     slider_ = rig_->Find<QSlider>("TrackBar1");
     image_ = rig_->Find<ReplayImage>("Image1");
