@@ -105,6 +105,7 @@ uint32_t MeanColour(const std::vector<Weighted>& colours, const Box& box) {
     total += colours[i].count;
   }
   uint32_t colour = kOpaque;
+  if (total == 0) return colour;  // a box holds colours that occur, so never
   for (int c = 0; c < kChannels; ++c) {
     colour |= static_cast<uint32_t>((sums[c] + total / 2) / total) << (16 - 8 * c);
   }

@@ -176,6 +176,7 @@ void PngFiles::Write(const FrameView& frame) {
 std::vector<std::unique_ptr<FrameWriter>> PngFilesInTurn(
     const std::function<std::string(int)>& nameOf, PngResolution resolution, int count) {
   std::vector<std::unique_ptr<FrameWriter>> writers;
+  writers.reserve(static_cast<size_t>(count));
   for (int first = 0; first < count; ++first) {
     writers.push_back(std::make_unique<PngFiles>(nameOf, resolution, first, count));
   }

@@ -64,12 +64,14 @@ void CopySettings(const FormControls& from, FormControls& to) {
 // so the window's view is put back after it. The map cache is copied, not
 // refreshed: after a scale typed without a zoom step the window draws from
 // a cache of the old scale, and so must the copy.
-FormCopy::FormCopy(const FormControls& window, FormState windowState, const std::string& exeDir,
-                   Canvas& image1, Canvas& image2)
+FormCopy::FormCopy(const FormControls& window, const FormState& windowState,
+                   const std::string& exeDir, Canvas& image1, Canvas& image2)
     : view_(windowState.view),
       controls_(image1, image2),
       form_(WithSettingsOf(controls_, window).Controls(), services_,
             FormState(windowState.replay, windowState.tables, view_), exeDir) {
+  // Not in the list: the form's constructor has just changed it.
+  // cppcheck-suppress useInitializationList
   view_ = windowState.view;
   const Rect whole{0, 0, image2.Width(), image2.Height()};
   image2.CopyRect(whole, window.Image2, whole);

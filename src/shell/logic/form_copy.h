@@ -39,7 +39,7 @@ class FormCopy {
   // image1 and image2 are of the window's surfaces' sizes; window is the
   // window's controls and state, which must outlive the copy and keep
   // their replay unchanged while it draws.
-  FormCopy(const FormControls& window, FormState windowState, const std::string& exeDir,
+  FormCopy(const FormControls& window, const FormState& windowState, const std::string& exeDir,
            Canvas& image1, Canvas& image2);
   FormCopy(const FormCopy&) = delete;
   FormCopy& operator=(const FormCopy&) = delete;

@@ -27,7 +27,8 @@ class ReplayForm {
   // The constructor's steps: origin at half of Image1's size, Label3 and
   // TimeSpan from TrackBar2, the clear step. Wires the controls' change and
   // click events to the handlers below. exeDir ends in a separator.
-  ReplayForm(FormControls& controls, FormServices& services, FormState state, std::string exeDir);
+  ReplayForm(FormControls& controls, FormServices& services, const FormState& state,
+             std::string exeDir);
   // Unwires the controls, which may outlive the form.
   ~ReplayForm();
   // The controls' events hold this form's address.

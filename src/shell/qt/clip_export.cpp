@@ -1,6 +1,5 @@
 #include "shell/qt/clip_export.h"
 
-#include <QTimer>
 #include <exception>
 
 #include "platform/qt/shown_picture.h"
@@ -29,7 +28,7 @@ std::unique_ptr<video::FrameWriter> OpenClip(const std::string& path, QSize size
 
 }  // namespace
 
-ClipExport::ClipExport(QWidget& window, const FormControls& controls, FormState state,
+ClipExport::ClipExport(QWidget& window, const FormControls& controls, const FormState& state,
                        const std::string& exeDir, const Request& request, Ended ended)
     : QObject(&window),
       image1_(design::kImage1Width, design::kImage1Height),
@@ -41,6 +40,9 @@ ClipExport::ClipExport(QWidget& window, const FormControls& controls, FormState 
       writer_(OpenClip(request.path, size_)),
       ended_(std::move(ended)) {
   ShowProgress(window);
+  nextFrame_.setSingleShot(true);
+  nextFrame_.setInterval(0);
+  connect(&nextFrame_, &QTimer::timeout, this, [this] { DrawNext(); });
   ScheduleNext();
 }
 
@@ -67,7 +69,7 @@ void ClipExport::ShowProgress(QWidget& window) {
 // One frame per turn of the event loop, which handles the window's events
 // in between.
 void ClipExport::ScheduleNext() {
-  QTimer::singleShot(0, this, [this] { DrawNext(); });
+  nextFrame_.start();
 }
 
 void ClipExport::DrawNext() {

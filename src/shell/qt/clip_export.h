@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSize>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,7 +39,7 @@ class ClipExport : public QObject {
 
   // Starts at the window's time slider position, as a child of window.
   // Throws video::WriteError when the clip cannot be started.
-  ClipExport(QWidget& window, const FormControls& controls, FormState state,
+  ClipExport(QWidget& window, const FormControls& controls, const FormState& state,
              const std::string& exeDir, const Request& request, Ended ended);
   ~ClipExport() override;
   ClipExport(const ClipExport&) = delete;
@@ -62,6 +63,7 @@ class ClipExport : public QObject {
   std::string path_;
   std::unique_ptr<video::FrameWriter> writer_;
   QPointer<QProgressDialog> progress_;
+  QTimer nextFrame_;  // fires once per frame, from the event loop
   int64_t next_ = 0;
   Ended ended_;
 };

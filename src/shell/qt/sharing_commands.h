@@ -40,8 +40,6 @@ class SharingCommands {
 
   void SaveFrame();
   void ExportClip();
-  // The export under way, if any.
-  ClipExport* Export() const { return export_; }
 
  private:
   void ReportFailure(const std::string& message);
