@@ -9,6 +9,7 @@
 #include "cli/command.h"
 #include "cli/exe_dir.h"
 #include "cli/messages.h"
+#include "video/frame_writer.h"
 
 namespace vhr::cli {
 namespace {
@@ -20,7 +21,7 @@ constexpr CommandDef kCommands[] = {
      SetUpEventsCommand},
     {"heatmap", "Draw where the players of LOG were most often, over its map, as PNG",
      SetUpHeatmapCommand},
-    {"render", "Draw what the viewer shows after opening LOG and write it as PNG",
+    {"render", "Draw what the viewer shows after opening LOG, as PNG or as a clip",
      SetUpRenderCommand},
     {"samples", "Print every stored sample of LOG in list order (CSV or JSON lines)",
      SetUpSamplesCommand},
@@ -100,6 +101,9 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     const CommandEnv env{out, err, ExecutableDir(argc > 0 ? argv[0] : nullptr)};
     return RunChosen(app, commands, runs, env);
+  } catch (const video::WriteError& e) {  // a picture or clip any command writes
+    ReportError(err, WriteFailure(e.Path(), e.Reason()));
+    return kRunError;
   } catch (const std::exception& e) {
     ReportError(err, e.what());
     return kRunError;

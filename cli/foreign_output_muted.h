@@ -1,7 +1,7 @@
 // Image libraries (libpng, libjpeg) print their complaints straight to the
 // process's standard error, past Qt's message handler. While one of them
-// decodes a map or encodes a frame, that stream goes nowhere: the failure
-// reaches the user as the tool's own line.
+// decodes a map, that stream goes nowhere: the failure reaches the user as
+// the tool's own line.
 #pragma once
 
 namespace vhr::cli {

@@ -1,25 +1,24 @@
 #include "cli/frame_output.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/printf.h>
 
-#include <QFile>
-#include <QImageWriter>
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstring>
-#include <stdexcept>
 #include <utility>
 
-#include "cli/foreign_output_muted.h"
-#include "cli/messages.h"
-#include "platform/readable_file.h"
+#include "platform/qt/shown_picture.h"
+#include "video/background_writer.h"
+#include "video/clip_file.h"
+#include "video/png_file.h"
 
 namespace vhr::cli {
 namespace {
+
+// Compressing a PNG takes several times as long as drawing it, and each is
+// a file of its own: two threads write them while the next is drawn.
+constexpr int kPngWriters = 2;
 
 // The longest a frame number can be written without a width: a sign and
 // the ten digits of the largest int.
@@ -67,25 +66,36 @@ PatternShape ShapeOf(std::string_view pattern) {
   return shape;
 }
 
-std::string WriteReason(const QFile& file, const QImageWriter& writer) {
-  const QString reason =
-      file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-  return reason.toStdString();
+video::PngResolution ResolutionOf(const QImage& picture) {
+  return {picture.dotsPerMeterX(), picture.dotsPerMeterY()};
 }
 
 }  // namespace
 
-PngFiles::PngFiles(std::string output, bool numbered)
-    : output_(std::move(output)), numbered_(numbered) {}
+std::unique_ptr<video::FrameWriter> OpenFrameOutput(const FrameOutput& o, const QImage& frame,
+                                                    QColor padding) {
+  if (const auto format = video::ClipFormatOf(o.output)) {
+    const video::ClipSettings settings{*format, frame.width(), frame.height(), o.fps,
+                                       padding.rgb()};
+    return std::make_unique<video::BackgroundWriter>(
+        std::make_unique<video::ClipFile>(o.output, settings));
+  }
+  auto nameOf = [pattern = o.output, numbered = o.numbered](int n) {
+    return numbered ? FrameName(pattern, n) : pattern;
+  };
+  return std::make_unique<video::BackgroundWriter>(
+      video::PngFilesInTurn(nameOf, ResolutionOf(frame), kPngWriters));
+}
 
-void PngFiles::Write(const QImage& frame) {
-  WritePng(frame, numbered_ ? FrameName(output_, next_++) : output_);
+void WritePng(const QImage& picture, const std::string& path) {
+  video::WritePngFile(PixelsOf(picture), path, ResolutionOf(picture));
 }
 
 std::string FramePatternProblem(std::string_view pattern) {
   const PatternShape shape = ShapeOf(pattern);
   if (shape.malformed || shape.conversions != 1) {
-    return "with --until, -o must hold one integer conversion such as %05d";
+    return "with --until, -o must hold one integer conversion such as %05d, or name a clip (" +
+           video::ClipExtensions() + ")";
   }
   if (shape.literalBytes + std::max(shape.width, kWidestNumber) >= PATH_MAX) {
     return fmt::format("the frame names would be longer than the system's path limit of {} bytes",
@@ -96,21 +106,6 @@ std::string FramePatternProblem(std::string_view pattern) {
 
 std::string FrameName(const std::string& pattern, int frame) {
   return fmt::sprintf(pattern, frame);
-}
-
-void WritePng(const QImage& image, const std::string& path) {
-  FileDescriptor fd(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (!fd.IsOpen()) throw std::runtime_error(WriteFailure(path, std::strerror(errno)));
-  QFile file;
-  if (!file.open(fd.Get(), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-    throw std::runtime_error(WriteFailure(path, file.errorString().toStdString()));
-  }
-  fd.Release();
-  QImageWriter writer(&file, "png");
-  const ForeignOutputMuted muted;
-  if (!writer.write(image) || !file.flush()) {
-    throw std::runtime_error(WriteFailure(path, WriteReason(file, writer)));
-  }
 }
 
 }  // namespace vhr::cli

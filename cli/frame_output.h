@@ -1,33 +1,33 @@
-// Where rendered frames go: one picture per frame, as the window shows it.
-// PNG files are one way; another (a video, say) needs only a FrameSink of
-// its own.
+// Where rendered frames go: one PNG, numbered PNGs, or one video clip,
+// written on a thread of their own while the next frame is drawn.
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "video/frame_writer.h"
+
 namespace vhr::cli {
 
-class FrameSink {
- public:
-  virtual ~FrameSink() = default;
-  // Throws std::runtime_error with the tool's message when it cannot.
-  virtual void Write(const QImage& frame) = 0;
+struct FrameOutput {
+  std::string output;     // a file name, or a printf pattern when numbered
+  bool numbered = false;  // one PNG per frame, named by the pattern
+  int fps = 0;            // of a clip
 };
 
-// Each frame as a PNG file: at output, or when numbered, at the name the
-// printf pattern output gives for the frame's number (0, 1, ...).
-class PngFiles : public FrameSink {
- public:
-  PngFiles(std::string output, bool numbered);
-  void Write(const QImage& frame) override;
+// A clip when output's extension names one, else PNG files. frame is the
+// first frame, whose size and resolution every frame shares; padding is
+// the colour an odd side of an MP4 or WebM grows by. Throws
+// video::WriteError when a clip cannot be started.
+std::unique_ptr<video::FrameWriter> OpenFrameOutput(const FrameOutput& output, const QImage& frame,
+                                                    QColor padding);
 
- private:
-  std::string output_;
-  bool numbered_;
-  int next_ = 0;
-};
+// Writes picture alone as a PNG at path, as a frame of OpenFrameOutput's is
+// written. Throws video::WriteError.
+void WritePng(const QImage& picture, const std::string& path);
 
 // Why pattern cannot name numbered frames, or an empty string: it must hold
 // exactly one integer conversion (flags and a width allowed, any other %
@@ -36,8 +36,5 @@ std::string FramePatternProblem(std::string_view pattern);
 
 // The name the pattern gives to frame number frame.
 std::string FrameName(const std::string& pattern, int frame);
-
-// Writes image as a PNG at path (bytes, as the system takes them).
-void WritePng(const QImage& image, const std::string& path);
 
 }  // namespace vhr::cli

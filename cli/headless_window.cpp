@@ -1,12 +1,11 @@
 #include "cli/headless_window.h"
 
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPalette>
 
 #include "cli/foreign_output_muted.h"
 #include "cli/messages.h"
 #include "platform/qt/qt_bitmap.h"
+#include "platform/qt/shown_picture.h"
 
 namespace vhr::cli {
 namespace {
@@ -65,15 +64,7 @@ void HeadlessWindow::SetView(QSize view) {
 }
 
 QImage HeadlessWindow::Shown() const {
-  const QImage& surface = image1_.Image();
-  const QSize view(controls_.Image1.Width(), controls_.Image1.Height());
-  if (view == surface.size()) return surface;
-  // The window's background, the platform's button-face grey, fills what
-  // the surface does not cover.
-  QImage shown(view, QImage::Format_RGB32);
-  shown.fill(QGuiApplication::palette().color(QPalette::Window));
-  QPainter(&shown).drawImage(0, 0, surface);
-  return shown;
+  return ShownPicture(image1_.Image(), QSize(controls_.Image1.Width(), controls_.Image1.Height()));
 }
 
 }  // namespace vhr::cli

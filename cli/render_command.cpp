@@ -1,5 +1,6 @@
-// vhreplay-cli render LOG -o OUT.png: the picture the viewer would show,
-// drawn by the viewer's own handlers in a window without a screen.
+// vhreplay-cli render LOG -o OUT: the picture the viewer would show, as a
+// PNG, one PNG per frame or a clip, drawn by the viewer's own handlers in a
+// window without a screen.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,11 +11,15 @@
 
 #include "cli/command.h"
 #include "cli/frame_output.h"
+#include "cli/frame_progress.h"
 #include "cli/headless_window.h"
 #include "cli/log_loading.h"
 #include "cli/render_options.h"
 #include "cli/text_output.h"
 #include "cli/view_options.h"
+#include "platform/qt/shown_picture.h"
+#include "shell/logic/slider_run.h"
+#include "video/frame_writer.h"
 
 namespace vhr::cli {
 namespace {
@@ -35,19 +40,28 @@ void PerformActions(HeadlessWindow& w, const RenderOptions& o) {
   if (o.time) w.Controls().TrackBar1.SetPosition(*o.time);
 }
 
-// Steps the time slider on to the target, clamped into its range as the
-// slider clamps, giving the frame at the start and after every step.
-void WriteFrames(HeadlessWindow& w, const RenderOptions& o, FrameSink& frames) {
+// From the slider's position on to the target, clamped into its range as
+// the slider clamps, by the step; one frame at the position without one.
+SliderRun FramesToWrite(const TrackBar& slider, const RenderOptions& o) {
+  const int target = o.until ? std::clamp(*o.until, slider.Min(), slider.Max()) : slider.Position();
+  return SliderRun(slider.Position(), target, o.step, 1);
+}
+
+// Each frame is drawn while the one before it is written.
+void WriteFrames(HeadlessWindow& w, const RenderOptions& o, const CommandEnv& env) {
   TrackBar& slider = w.Controls().TrackBar1;
-  const int target = std::clamp(*o.until, slider.Min(), slider.Max());
-  frames.Write(w.Shown());
-  while (slider.Position() != target) {
-    const int64_t position = slider.Position();
-    const int64_t next = position < target ? std::min<int64_t>(position + o.step, target)
-                                           : std::max<int64_t>(position - o.step, target);
-    slider.SetPosition(static_cast<int>(next));
-    frames.Write(w.Shown());
+  const SliderRun run = FramesToWrite(slider, o);
+  const FrameOutput output{o.output, o.until.has_value(), o.fps.value_or(kDefaultFps)};
+  const std::unique_ptr<video::FrameWriter> frames =
+      OpenFrameOutput(output, w.Shown(), WindowBackground());
+  FrameProgress progress(env.err, IsTerminal(env.err), run.Frames());
+  for (int64_t frame = 0; frame < run.Frames(); ++frame) {
+    slider.SetPosition(run.Position(frame));
+    const QImage shown = w.Shown();
+    frames->Write(PixelsOf(shown));
+    progress.Done(frame + 1);
   }
+  frames->Finish();
 }
 
 std::string ReadoutsJson(const MemoryFormControls& c) {
@@ -70,12 +84,7 @@ int RunRender(const RenderOptions& o, const CommandEnv& env) {
   std::unique_ptr<HeadlessWindow> window;
   if (const int status = OpenLogInWindow(o.log, env, window); status != 0) return status;
   PerformActions(*window, o);
-  PngFiles frames(o.output, o.until.has_value());
-  if (o.until) {
-    WriteFrames(*window, o, frames);
-  } else {
-    frames.Write(window->Shown());
-  }
+  WriteFrames(*window, o, env);
   if (o.readouts) env.out << ReadoutsJson(window->Controls());
   return 0;
 }

@@ -1,17 +1,29 @@
 #include "cli/render_options.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "cli/frame_output.h"
+#include "video/clip_file.h"
 
 namespace vhr::cli {
 namespace {
 
+// Beyond any display's refresh rate.
+constexpr int kMaxFps = 240;
+
 void AddDisplayOptions(CLI::App& command, RenderOptions& o) {
-  command.add_option("-o,--output", o.output, "The PNG to write; with --until a printf pattern")
+  command
+      .add_option("-o,--output", o.output,
+                  "The PNG to write; with --until a printf pattern for one PNG per frame, or one "
+                  "clip when the name ends in " +
+                      video::ClipExtensions())
       ->required()
       ->type_name("OUT");
-  AddViewSizeOption(command, o.view);
+  AddViewSizeOption(command, o.view,
+                    "A clip's frames are W x H too, but MP4 and WebM need even sides: an odd W or "
+                    "H grows by one column or row of that grey");
   command.add_option("--span", o.span, "Window length: the Display (secs) slider")->type_name("N");
   command.add_flag("--points", o.points, "Points instead of lines");
   command.add_flag("--show-all", o.showAll, "Show All");
@@ -28,6 +40,11 @@ void AddTimeOptions(CLI::App& command, RenderOptions& o) {
       ->type_name("S")
       ->check(CLI::Range(1, std::numeric_limits<int>::max()))
       ->needs(until);
+  command
+      .add_option("--fps", o.fps,
+                  fmt::format("Frames per second of a clip (default {})", kDefaultFps))
+      ->type_name("N")
+      ->check(CLI::Range(1, kMaxFps));
   command.add_flag("--readouts", o.readouts,
                    "Print the read-outs after the last step as one JSON object");
 }
@@ -41,7 +58,11 @@ void AddRenderOptions(CLI::App& command, RenderOptions& options) {
   AddTimeOptions(command, options);
   // Checked once every option is known, before the log is read.
   command.callback([&options] {
-    if (!options.until) return;
+    const bool clip = video::ClipFormatOf(options.output).has_value();
+    if (options.fps && !clip) {
+      throw CLI::ValidationError("--fps", "a rate is for a clip (" + video::ClipExtensions() + ")");
+    }
+    if (!options.until || clip) return;
     if (const std::string problem = FramePatternProblem(options.output); !problem.empty()) {
       throw CLI::ValidationError("--output", problem);
     }

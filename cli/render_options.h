@@ -23,8 +23,12 @@ struct RenderOptions {
   std::optional<int> time;
   std::optional<int> until;
   int step = 1;
+  std::optional<int> fps;  // of a clip
   bool readouts = false;
 };
+
+// A clip's frame rate when --fps is not given.
+inline constexpr int kDefaultFps = 10;
 
 void AddRenderOptions(CLI::App& command, RenderOptions& options);
 

@@ -36,13 +36,15 @@ CLI::Validator BoxInteger() {
   return BoxText("INTEGER", [](const std::string& text) { StrToInt(text); });
 }
 
-std::string ViewHelp() {
+std::string ViewHelp(std::string_view note) {
   const QSize design = HeadlessWindow::DesignView();
-  return fmt::format(
+  std::string help = fmt::format(
       "Size of the image control, set after the Open (default {0}x{1}): zoom steps keep its "
       "centre, a click moves the clicked point to its centre, and the PNG is W x H pixels, the "
       "top left of the {0} x {1} picture with the window's grey beyond it",
       design.width(), design.height());
+  if (!note.empty()) help += fmt::format(". {}", note);
+  return help;
 }
 
 void AddMapOptions(CLI::App& command, ViewOptions& o) {
@@ -87,11 +89,11 @@ void SetCalibration(HeadlessWindow& w, const std::array<std::string, 4>& boxes) 
 
 }  // namespace
 
-void AddViewSizeOption(CLI::App& command, ViewOptions& o) {
+void AddViewSizeOption(CLI::App& command, ViewOptions& o, std::string_view note) {
   command
       .add_option_function<std::vector<int>>(
           "--view", [&o](const std::vector<int>& size) { o.view = QSize(size.at(0), size.at(1)); },
-          ViewHelp())
+          ViewHelp(note))
       ->delimiter('x')
       ->expected(2)
       ->type_name("WxH")

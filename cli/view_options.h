@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,8 +32,9 @@ struct ViewOptions {
   std::vector<std::pair<int, int>> pans;  // clicks on the image
 };
 
-// --view.
-void AddViewSizeOption(CLI::App& command, ViewOptions& options);
+// --view; a note, when given, ends its help with what the command's output
+// makes of the size.
+void AddViewSizeOption(CLI::App& command, ViewOptions& options, std::string_view note = {});
 // --no-map, --calibration, --lock, --zoom-in, --zoom-out and --pan, in the
 // order they are applied.
 void AddViewSettingOptions(CLI::App& command, ViewOptions& options);

@@ -12,7 +12,8 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
   clang libclang-rt-14-dev clang-tidy clang-format cppcheck git
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-wine
-  libcli11-dev libfast-float-dev libfmt-dev
+  libcli11-dev libfast-float-dev libfmt-dev libpng-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth locales
 )

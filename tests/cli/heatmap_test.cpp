@@ -175,5 +175,18 @@ TEST_F(HeatmapTest, UsageErrors) {
   EXPECT_EQ(RunCliWith({"heatmap", log_}).status, 2);  // no -o
 }
 
+// The picture is written as render writes its PNG, failures told the same
+// way: one line, exit status 1.
+TEST_F(HeatmapTest, AnOutputThatCannotBeWrittenIsARunFailure) {
+  const std::string missing = dir_ / "no-such-dir/heat.png";
+  for (const std::string& out : {missing, std::string("/dev/full")}) {
+    const CliRun run = RunCliWith({"heatmap", log_, "-o", out, "--maps", dir_.Path().string()});
+    EXPECT_EQ(run.status, 1) << out;
+    const std::string reason =
+        out == missing ? "No such file or directory" : "No space left on device";
+    EXPECT_EQ(run.err, "vhreplay-cli: could not write \"" + out + "\": " + reason + "\n");
+  }
+}
+
 }  // namespace
 }  // namespace vhr::cli::test_support

@@ -16,6 +16,7 @@
 #include "form_harness.h"
 #include "platform/qt/qimage_canvas.h"
 #include "platform/qt/qt_bitmap.h"
+#include "shell/logic/form_copy.h"
 #include "support/gui_application.h"
 
 namespace vhr::test {
@@ -95,28 +96,9 @@ std::unique_ptr<Window> ShowingAll() {
   return w;
 }
 
+// Every setting a redraw reads, as a clip's export copies them.
 void CopyControls(MemoryFormControls& from, MemoryFormControls& to) {
-  for (auto slider : {&MemoryFormControls::TrackBar1, &MemoryFormControls::TrackBar2}) {
-    (to.*slider).SetPosition((from.*slider).Position());
-  }
-  for (auto box :
-       {&MemoryFormControls::Edit1, &MemoryFormControls::Edit2, &MemoryFormControls::Edit3,
-        &MemoryFormControls::Edit4, &MemoryFormControls::Edit5, &MemoryFormControls::Edit6,
-        &MemoryFormControls::Edit7}) {
-    (to.*box).SetText((from.*box).Text());
-  }
-  for (auto tick : {&MemoryFormControls::CheckBox1, &MemoryFormControls::CheckBox2,
-                    &MemoryFormControls::CheckBox3, &MemoryFormControls::CheckBoxNames,
-                    &MemoryFormControls::CheckBoxMap}) {
-    (to.*tick).SetChecked((from.*tick).Checked());
-  }
-  for (auto label : {&MemoryFormControls::Label3, &MemoryFormControls::Label4,
-                     &MemoryFormControls::Label5, &MemoryFormControls::Label10,
-                     &MemoryFormControls::Label16, &MemoryFormControls::LabelZoom}) {
-    (to.*label).SetCaption((from.*label).Caption());
-  }
-  to.ListBox1.Clear();
-  for (const std::string& item : from.ListBox1.Items()) to.ListBox1.AddItem(item);
+  CopySettings(from.Controls(), to.Controls());
   to.Image1.Resize(from.Image1.Width(), from.Image1.Height());
 }
 
@@ -280,6 +262,40 @@ TEST(ShowAllPicture, IsWhatAFreshWindowDrawsAfterEveryKindOfChange) {
     EXPECT_EQ(w->image1.restores, c.restores);
     ExpectSameOutcome(*w, *fresh);
     EXPECT_EQ(DifferingPixels(fresh->Picture(), before) != 0, c.shows);
+  }
+}
+
+// A clip's export draws on a copy of the window's form, which keeps a Show
+// All picture of its own. Whatever the window's picture came from, the copy
+// shows the same one at each step, and keeps and puts back its own exactly
+// when the window does.
+TEST(ShowAllPicture, ACopyOfTheWindowShowsWhatTheWindowShows) {
+  for (const ChangeCase& c : ChangeCases()) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<Window> w = ShowingAll();
+    if (c.setup) c.setup(*w);
+    c.change(*w);
+    w->mem.TrackBar1.SetPosition(w->mem.TrackBar1.Position() == 5 ? 6 : 5);
+    CountingCanvas copy1{kImage1Width, kImage1Height};
+    CountingCanvas copy2{kImage2Size, kImage2Size};
+    FormCopy copy(w->mem.Controls(), w->state, kExeDir, copy1, copy2);
+    const QRect shown(0, 0, w->mem.Image1.Width(), w->mem.Image1.Height());
+    bool first = true;
+    for (const int position : {9, 14, 2}) {
+      SCOPED_TRACE(position);
+      w->image1.restores = 0;
+      copy1.restores = 0;
+      w->mem.TrackBar1.SetPosition(position);
+      copy.Controls().TrackBar1.SetPosition(position);
+      EXPECT_EQ(DifferingPixels(copy1.Image().copy(shown), w->Picture().copy(shown)), 0);
+      for (auto label : {&MemoryFormControls::Label4, &MemoryFormControls::Label5,
+                         &MemoryFormControls::Label16, &MemoryFormControls::LabelZoom}) {
+        EXPECT_EQ((copy.Controls().*label).Caption(), (w->mem.*label).Caption());
+      }
+      // The copy's first step draws its picture afresh.
+      EXPECT_EQ(copy1.restores, first ? 0 : w->image1.restores);
+      first = false;
+    }
   }
 }
 

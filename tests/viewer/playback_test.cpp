@@ -72,7 +72,9 @@ class PlaybackTest : public QObject {
                              {"GoToEnd1", "Go to &End", {"End"}},
                              {"ZoomToFit1", "&Zoom to Fit", {"F"}},
                              {"ZoomIn1", "Zoom &In", {"+", "="}},
-                             {"ZoomOut1", "Zoom &Out", {"-"}}};
+                             {"ZoomOut1", "Zoom &Out", {"-"}},
+                             {"SaveFrame1", "Sa&ve Frame as PNG...", {"Ctrl+S"}},
+                             {"ExportClip1", "Export &Clip...", {}}};
     auto* menu = rig_->Find<QMenu>("Replay1");
     QVERIFY(menu);
     QList<QAction*> commands;

@@ -30,6 +30,21 @@ void ScriptedDialogs::ReportError(QWidget* /*parent*/, const QString& text) {
   errors << text;
 }
 
+std::optional<QString> ScriptedDialogs::SaveFile(QWidget* /*parent*/, const QString& /*caption*/,
+                                                 const QStringList& filters, QString& filter) {
+  saveFilters = filters;
+  filter = filters.value(saveFilter);
+  return saveAnswer;
+}
+
+std::optional<int> ScriptedDialogs::AskNumber(QWidget* /*parent*/, const QString& /*caption*/,
+                                              const QString& /*label*/, int value, int min,
+                                              int max) {
+  numberAsked = {value, min, max};
+  if (numberAnswer == -1) return value;
+  return numberAnswer;
+}
+
 ViewerRig::ViewerRig() {
   if (!dir_.isValid() || !QDir(dir_.path()).mkpath(QStringLiteral("maps"))) {
     throw std::runtime_error("cannot make the rig's directory");

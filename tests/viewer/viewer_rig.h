@@ -25,6 +25,10 @@ class ScriptedDialogs : public WindowDialogs {
   std::optional<QColor> PickColour(QWidget* parent, const QColor& initial) override;
   void Inform(QWidget* parent, const QString& text) override;
   void ReportError(QWidget* parent, const QString& text) override;
+  std::optional<QString> SaveFile(QWidget* parent, const QString& caption,
+                                  const QStringList& filters, QString& filter) override;
+  std::optional<int> AskNumber(QWidget* parent, const QString& caption, const QString& label,
+                               int value, int min, int max) override;
 
   std::optional<QString> openAnswer;   // nullopt: the user cancels
   std::optional<QColor> colourAnswer;  // nullopt: the user cancels
@@ -34,6 +38,12 @@ class ScriptedDialogs : public WindowDialogs {
   QStringList messages;  // ShowMessage
   QStringList errors;    // failures that ended a handler
   bool windowEnabledWhenInformed = true;
+  std::optional<QString> saveAnswer;  // nullopt: the user cancels
+  int saveFilter = 0;                 // the index of the filter the user picks
+  QStringList saveFilters;            // those the last save dialog offered
+  // nullopt: the user cancels; -1: the number offered is confirmed.
+  std::optional<int> numberAnswer = -1;
+  QList<int> numberAsked;  // value, min and max of the last question
 };
 
 // The lines of a window's event log, ListBox1.

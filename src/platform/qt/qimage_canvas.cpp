@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/qt/qt_bitmap.h"
+#include "platform/qt/shown_picture.h"
 #include "platform/qt/text_stamp.h"
 #include "platform/raster/raster.h"
 
@@ -20,11 +21,6 @@ QRgb ToQRgb(Color c) {
 
 raster::Surface WritablePixels(QImage& image) {
   return {reinterpret_cast<uint32_t*>(image.bits()), image.width(), image.height(),
-          image.bytesPerLine() / 4};
-}
-
-raster::ConstSurface ReadablePixels(const QImage& image) {
-  return {reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height(),
           image.bytesPerLine() / 4};
 }
 
@@ -178,7 +174,7 @@ void QImageCanvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& 
 
 void QImageCanvas::Blit(const Rect& dest, const QImage& source, const Rect& srcRect) {
   const raster::Surface to = WritablePixels(image_);
-  const raster::ConstSurface from = ReadablePixels(source);
+  const raster::ConstSurface from = PixelsOf(source);
   if (pendingFill_) {
     raster::FillAndStretchCopy(to, *pendingFill_, ToBox(dest), from, ToBox(srcRect));
     pendingFill_.reset();

@@ -12,6 +12,12 @@
 
 namespace vhr {
 
+// How the window's messages name a file and the system's reason for a
+// failure on it.
+inline std::string FileFailure(const std::string& path, const std::string& reason) {
+  return "\"" + path + "\": " + reason;
+}
+
 class FormServices {
  public:
   virtual ~FormServices() = default;

@@ -6,7 +6,7 @@
 
 namespace vhr {
 
-ReplayForm::ReplayForm(FormControls& controls, FormServices& services, ProgramState& state,
+ReplayForm::ReplayForm(FormControls& controls, FormServices& services, const FormState& state,
                        std::string exeDir)
     : c_(controls), services_(services), state_(state), exeDir_(std::move(exeDir)) {
   // Image1 still has its design size here, so the origin is the centre of

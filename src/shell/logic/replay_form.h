@@ -27,7 +27,7 @@ class ReplayForm {
   // The constructor's steps: origin at half of Image1's size, Label3 and
   // TimeSpan from TrackBar2, the clear step. Wires the controls' change and
   // click events to the handlers below. exeDir ends in a separator.
-  ReplayForm(FormControls& controls, FormServices& services, ProgramState& state,
+  ReplayForm(FormControls& controls, FormServices& services, const FormState& state,
              std::string exeDir);
   // Unwires the controls, which may outlive the form.
   ~ReplayForm();
@@ -110,7 +110,7 @@ class ReplayForm {
 
   FormControls& c_;
   FormServices& services_;
-  ProgramState& state_;
+  FormState state_;
   std::string exeDir_;
   TrackIndex index_;
   ShowAllPicture showAll_;

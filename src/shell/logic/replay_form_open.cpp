@@ -60,10 +60,6 @@ class FormLoadSink : public LoadSink {
   ReplayForm& form_;
 };
 
-std::string FileFailure(const std::string& path, const std::string& reason) {
-  return "\"" + path + "\": " + reason;
-}
-
 }  // namespace
 
 void ReplayForm::File1Click() {

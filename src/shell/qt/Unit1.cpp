@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,6 +56,10 @@ TForm1::TForm1(ProgramState& state, std::unique_ptr<WindowDialogs> dialogs, std:
       ReplayWatching::Window{*this, *trackBar1_, *image1_, *services_, *pump_,
                              [this](const std::function<void()>& handler) { Run(handler); }},
       *form_, controls_->Controls(), state, clock != nullptr ? *clock : steadyClock_);
+  sharing_ = std::make_unique<SharingCommands>(
+      SharingCommands::Window{*this, *image1_, *dialogs_, controls_->Controls(), state,
+                              form_->ExeDir(), [this] { return watching_->SpeedFactor(); }},
+      *findChild<QMenu*>(QStringLiteral("Replay1")));
 }
 
 TForm1::~TForm1() = default;

@@ -16,6 +16,7 @@
 #include "shell/qt/load_pump.h"
 #include "shell/qt/replay_image.h"
 #include "shell/qt/replay_watching.h"
+#include "shell/qt/sharing_commands.h"
 #include "shell/qt/side_panel.h"
 #include "shell/qt/window_controls.h"
 #include "shell/qt/window_dialogs.h"
@@ -75,6 +76,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<ReplayForm> form_;
   SteadyClock steadyClock_;
   std::unique_ptr<ReplayWatching> watching_;
+  std::unique_ptr<SharingCommands> sharing_;
 };
 
 // The one main window, set at start-up.

@@ -39,6 +39,16 @@ class PausingDialogs : public WindowDialogs {
     beforeModal_();
     boxes_->ReportError(parent, text);
   }
+  std::optional<QString> SaveFile(QWidget* parent, const QString& caption,
+                                  const QStringList& filters, QString& filter) override {
+    beforeModal_();
+    return boxes_->SaveFile(parent, caption, filters, filter);
+  }
+  std::optional<int> AskNumber(QWidget* parent, const QString& caption, const QString& label,
+                               int value, int min, int max) override {
+    beforeModal_();
+    return boxes_->AskNumber(parent, caption, label, value, min, max);
+  }
 
  private:
   std::unique_ptr<WindowDialogs> boxes_;

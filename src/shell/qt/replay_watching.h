@@ -45,6 +45,8 @@ class ReplayWatching {
   void OpenLogFile(const QString& path);
   // Before a modal box, whose own event loop must not play on behind it.
   void Pause() { commands_.Player().Pause(); }
+  // The playback speed's factor, at which a clip is exported.
+  double SpeedFactor() { return commands_.Player().Speed().factor; }
 
  private:
   void BuildMenu();

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -26,6 +27,14 @@ class WindowDialogs {
   virtual void Inform(QWidget* parent, const QString& text);
   // A failure that ended a handler: the error icon and the message.
   virtual void ReportError(QWidget* parent, const QString& text);
+  // The save dialog with its filters, the first chosen to begin with;
+  // nullopt when cancelled. filter is set to the one chosen.
+  virtual std::optional<QString> SaveFile(QWidget* parent, const QString& caption,
+                                          const QStringList& filters, QString& filter);
+  // A whole number from min to max, preset to value; nullopt when
+  // cancelled.
+  virtual std::optional<int> AskNumber(QWidget* parent, const QString& caption,
+                                       const QString& label, int value, int min, int max);
 };
 
 }  // namespace vhr
