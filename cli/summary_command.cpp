@@ -28,10 +28,10 @@ std::map<int32_t, PlayerStats> CollectPlayers(const SampleList& samples) {
   for (size_t i = 0; i < samples.Count(); ++i) {
     const gameeventtype& sample = samples[i];
     const auto slot = static_cast<uint32_t>(sample.pid);
-    PlayerStats& stats = slot < usual.size() ? usual[slot] : players[sample.pid];
-    if (stats.samples == 0) stats.firstTime = sample.time;
-    stats.lastTime = sample.time;
-    ++stats.samples;
+    PlayerStats* stats = slot < usual.size() ? &usual[slot] : &players[sample.pid];
+    if (stats->samples == 0) stats->firstTime = sample.time;
+    stats->lastTime = sample.time;
+    ++stats->samples;
   }
   for (size_t id = 0; id < usual.size(); ++id) {
     if (usual[id].samples != 0) players.emplace(static_cast<int32_t>(id), usual[id]);
