@@ -9,23 +9,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "printed_dialogs.h"
 #include "shell/logic/program_state.h"
 #include "shell/qt/Unit1.h"
 #include "shell/qt/replay_image.h"
-#include "shell/qt/window_dialogs.h"
 
 namespace {
-
-// Message boxes would wait for a user: their texts go to stderr.
-class PrintedDialogs : public vhr::WindowDialogs {
- public:
-  void Inform(QWidget* /*parent*/, const QString& text) override {
-    std::fprintf(stderr, "message: %s\n", qPrintable(text));
-  }
-  void ReportError(QWidget* /*parent*/, const QString& text) override {
-    std::fprintf(stderr, "error: %s\n", qPrintable(text));
-  }
-};
 
 // Quits once the watched widget has painted after the load: the paint
 // event is let through, and the quit queued behind it.
@@ -54,7 +43,7 @@ int main(int argc, char* argv[]) {
   }
   const QString log = QString::fromLocal8Bit(argv[1]);
   vhr::ProgramState state;
-  vhr::TForm1 window(state, std::make_unique<PrintedDialogs>());
+  vhr::TForm1 window(state, std::make_unique<vhr::bench::PrintedDialogs>());
   QuitAfterPaint quit;
   window.findChild<vhr::ReplayImage*>()->installEventFilter(&quit);
   window.show();

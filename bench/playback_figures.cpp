@@ -18,10 +18,10 @@
 #include <set>
 #include <vector>
 
+#include "printed_dialogs.h"
 #include "shell/logic/program_state.h"
 #include "shell/qt/Unit1.h"
 #include "shell/qt/replay_image.h"
-#include "shell/qt/window_dialogs.h"
 #include "tools/match_generator.h"
 
 namespace {
@@ -30,17 +30,6 @@ constexpr int kPlayers = 16;
 constexpr double kDefaultSeconds = 80000;
 constexpr int kSteps = 200;
 constexpr int kFasterSteps = 6;  // 1x to 64x
-
-// Message boxes would wait for a user: their texts go to stderr.
-class PrintedDialogs : public vhr::WindowDialogs {
- public:
-  void Inform(QWidget* /*parent*/, const QString& text) override {
-    std::fprintf(stderr, "message: %s\n", qPrintable(text));
-  }
-  void ReportError(QWidget* /*parent*/, const QString& text) override {
-    std::fprintf(stderr, "error: %s\n", qPrintable(text));
-  }
-};
 
 bool WriteMatch(const QString& path) {
   const char* seconds = std::getenv("VHR_BENCH_SECONDS");
@@ -111,7 +100,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   vhr::ProgramState state;
-  vhr::TForm1 window(state, std::make_unique<PrintedDialogs>());
+  vhr::TForm1 window(state, std::make_unique<vhr::bench::PrintedDialogs>());
   window.show();
   window.OpenLogFile(log);
   auto* slider = window.findChild<QSlider*>(QStringLiteral("TrackBar1"));

@@ -36,6 +36,7 @@
 #include "render/map_layer.h"
 #include "render/track_index.h"
 #include "render/tracks_and_markers.h"
+#include "shell/logic/form_copy.h"
 #include "shell/logic/form_services.h"
 #include "shell/logic/memory_form.h"
 #include "shell/logic/program_state.h"
@@ -201,19 +202,6 @@ void BM_Floor(benchmark::State& state) {
   }
 }
 
-class NoServices : public FormServices {
- public:
-  bool ExecuteOpenDialog(std::string& /*fileName*/) override { return false; }
-  bool ExecuteColorDialog(Color& /*colour*/) override { return false; }
-  void ShowMessage(const std::string& /*text*/) override {}
-  void SetFormEnabled(bool /*enabled*/) override {}
-  std::shared_ptr<const Bitmap> LoadBitmap(const std::string& /*path*/,
-                                           std::string& error) override {
-    error = "not in a benchmark";
-    return nullptr;
-  }
-};
-
 // The window on in-memory controls over the loaded match, with the level's
 // map and its calibration in the boxes and the map cache made, as after an
 // Open.
@@ -240,7 +228,7 @@ struct FormRig {
   std::unique_ptr<Canvas> image1;
   std::unique_ptr<Canvas> image2;
   std::unique_ptr<MemoryFormControls> controls;
-  NoServices services;
+  SilentServices services;
   std::unique_ptr<ReplayForm> form;
 };
 

@@ -13,6 +13,7 @@ extern "C" {
 #include <string>
 #include <vector>
 
+#include "video/av_handles.h"
 #include "video/gif_palette.h"
 #include "video/partial_file.h"
 
@@ -62,19 +63,6 @@ struct FormatFree {
     avformat_free_context(c);
   }
 };
-struct CodecFree {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFree {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFree {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct ScaleFree {
-  void operator()(SwsContext* s) const { sws_freeContext(s); }
-};
-
 struct Dictionary {
   AVDictionary* entries = nullptr;
   ~Dictionary() { av_dict_free(&entries); }
@@ -136,11 +124,11 @@ struct ClipFile::Encoder {
   const CodecChoice& choice;
   ClipSize size;
   std::unique_ptr<AVFormatContext, FormatFree> format;
-  std::unique_ptr<AVCodecContext, CodecFree> codec;
+  av::Codec codec;
   AVStream* stream = nullptr;
-  std::unique_ptr<AVFrame, FrameFree> picture;
-  std::unique_ptr<AVPacket, PacketFree> packet{av_packet_alloc()};
-  std::unique_ptr<SwsContext, ScaleFree> scale;
+  av::Frame picture;
+  av::Packet packet{av_packet_alloc()};
+  av::Scale scale;
   std::vector<uint32_t> padded;  // a frame grown to even sides
   GifPalette palette;
   int64_t next = 0;

@@ -12,22 +12,14 @@ extern "C" {
 #include <fstream>
 #include <memory>
 
+#include "video/av_handles.h"
+
 namespace vhr::test_support {
 namespace {
 
 struct InputClose {
   void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
 };
-struct CodecFree {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFree {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFree {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-
 // As the writer converted: BT.709 for the YUV formats, exact for GIF's.
 std::vector<uint32_t> ToRgb32(const AVFrame& frame) {
   std::vector<uint32_t> rgb(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height));
@@ -71,7 +63,7 @@ ReadClip ReadClipFile(const std::string& path, int keep) {
   }
   const AVStream& stream = *input->streams[0];
   const AVCodec* decoder = avcodec_find_decoder(stream.codecpar->codec_id);
-  std::unique_ptr<AVCodecContext, CodecFree> codec(avcodec_alloc_context3(decoder));
+  av::Codec codec(avcodec_alloc_context3(decoder));
   avcodec_parameters_to_context(codec.get(), stream.codecpar);
   if (avcodec_open2(codec.get(), decoder, nullptr) < 0) {
     ADD_FAILURE() << "cannot decode " << path;
@@ -84,8 +76,8 @@ ReadClip ReadClipFile(const std::string& path, int keep) {
   clip.height = stream.codecpar->height;
   clip.fps = av_q2d(stream.avg_frame_rate);
   clip.indexFirst = MoovBeforeMdat(path);
-  std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-  std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+  av::Packet packet(av_packet_alloc());
+  av::Frame frame(av_frame_alloc());
   auto drain = [&] {
     while (avcodec_receive_frame(codec.get(), frame.get()) == 0) {
       if (clip.frames++ == keep) clip.picture = ToRgb32(*frame);

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -61,20 +60,7 @@ class BoxCounter {
 // A point in a horizontal slider's groove near its right end, far right of
 // the handle: where the style draws the groove, which ticks move off centre.
 QPoint GrooveEnd(const QSlider& slider) {
-  QStyleOptionSlider option;
-  option.initFrom(&slider);
-  option.subControls = QStyle::SC_All;
-  option.orientation = slider.orientation();
-  option.minimum = slider.minimum();
-  option.maximum = slider.maximum();
-  option.sliderPosition = slider.sliderPosition();
-  option.sliderValue = slider.value();
-  option.tickPosition = slider.tickPosition();
-  option.tickInterval = slider.tickInterval();
-  option.singleStep = slider.singleStep();
-  option.pageStep = slider.pageStep();
-  const QRect groove =
-      slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+  const QRect groove = SliderPart(slider, QStyle::SC_SliderGroove);
   return {groove.right() - 4, groove.center().y()};
 }
 

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -21,22 +20,7 @@ constexpr long double kZoomIn = 1.1;
 constexpr long double kZoomOut = 1.0L / kZoomIn;
 
 QPoint HandleCentre(const QSlider& slider) {
-  QStyleOptionSlider option;
-  option.initFrom(&slider);
-  option.subControls = QStyle::SC_All;
-  option.orientation = slider.orientation();
-  option.minimum = slider.minimum();
-  option.maximum = slider.maximum();
-  option.sliderPosition = slider.sliderPosition();
-  option.sliderValue = slider.value();
-  option.singleStep = slider.singleStep();
-  option.pageStep = slider.pageStep();
-  option.tickPosition = slider.tickPosition();
-  option.tickInterval = slider.tickInterval();
-  option.upsideDown = slider.invertedAppearance() != (option.direction == Qt::RightToLeft);
-  return slider.style()
-      ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider)
-      .center();
+  return SliderPart(slider, QStyle::SC_SliderHandle).center();
 }
 
 }  // namespace

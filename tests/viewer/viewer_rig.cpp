@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QListView>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <stdexcept>
 
@@ -118,6 +119,23 @@ QStringList EventLogOf(const QWidget& window) {
     lines << model->data(model->index(row, 0)).toString();
   }
   return lines;
+}
+
+QRect SliderPart(const QSlider& slider, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(&slider);
+  option.subControls = QStyle::SC_All;
+  option.orientation = slider.orientation();
+  option.minimum = slider.minimum();
+  option.maximum = slider.maximum();
+  option.sliderPosition = slider.sliderPosition();
+  option.sliderValue = slider.value();
+  option.singleStep = slider.singleStep();
+  option.pageStep = slider.pageStep();
+  option.tickPosition = slider.tickPosition();
+  option.tickInterval = slider.tickInterval();
+  option.upsideDown = slider.invertedAppearance() != (option.direction == Qt::RightToLeft);
+  return slider.style()->subControlRect(QStyle::CC_Slider, &option, part, &slider);
 }
 
 }  // namespace vhr::test

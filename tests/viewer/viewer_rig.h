@@ -5,8 +5,11 @@
 
 #include <QColor>
 #include <QObject>
+#include <QRect>
+#include <QSlider>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -87,5 +90,9 @@ class ViewerRig {
   ScriptedDialogs* dialogs = nullptr;  // owned by the window
   std::unique_ptr<TForm1> window;
 };
+
+// Where the slider's style draws one of its parts (the groove, the handle),
+// in the slider's own coordinates.
+QRect SliderPart(const QSlider& slider, QStyle::SubControl part);
 
 }  // namespace vhr::test
