@@ -102,6 +102,18 @@ ClipSize EncodedSize(const ClipSettings& settings) {
 struct ClipFile::Encoder {
   Encoder(const std::string& path, const ClipSettings& s)
       : file(path), settings(s), choice(ChoiceFor(s.format)), size(EncodedSize(s)) {}
+  Encoder(const Encoder&) = delete;
+  Encoder& operator=(const Encoder&) = delete;
+  // The GIF muxer holds the last frame back (its delay is known only when
+  // the next one comes) and lets go of it only in the trailer, so a GIF
+  // abandoned after its header, failed or cancelled, is ended here; its
+  // temporary file goes in any case. The other muxers free what they hold
+  // with their context.
+  ~Encoder() {
+    if (headerWritten && !ended && settings.format == ClipFormat::kGif) {
+      av_write_trailer(format.get());
+    }
+  }
 
   [[noreturn]] void Fail(const std::string& reason) const {
     throw WriteError(file.Target(), reason);
@@ -132,6 +144,8 @@ struct ClipFile::Encoder {
   std::vector<uint32_t> padded;  // a frame grown to even sides
   GifPalette palette;
   int64_t next = 0;
+  bool headerWritten = false;
+  bool ended = false;  // the trailer was tried
 };
 
 namespace {
@@ -200,6 +214,7 @@ void ClipFile::Encoder::OpenFile() {
   // The index before the pictures, so the clip plays while it downloads.
   if (settings.format == ClipFormat::kMp4) options.Set("movflags", "+faststart");
   Check(avformat_write_header(format.get(), &options.entries));
+  headerWritten = true;
   CheckOutput();
 }
 
@@ -269,6 +284,7 @@ void ClipFile::Encoder::CheckOutput() const {
 
 void ClipFile::Encoder::Finish() {
   Send(nullptr);
+  ended = true;
   Check(av_write_trailer(format.get()));
   avio_flush(format->pb);
   CheckOutput();
