@@ -2,8 +2,6 @@
 // decoders, a clip holds exactly the frames the PNG sequence of the same
 // run holds, at the size asked for; a clip that fails leaves nothing.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <QImage>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "cli/cli_run_helpers.h"
 #include "cli/frame_progress.h"
 #include "support/clip_reader.h"
+#include "support/file_size_limit.h"
 
 namespace vhr::cli {
 namespace {
@@ -162,16 +161,11 @@ TEST_F(RenderClipTest, AClipThatFailsLeavesNoFileAndSaysWhyOnOneLine) {
   EXPECT_EQ(run.err,
             "vhreplay-cli: could not write \"" + missing + "\": No such file or directory\n");
   // A file size limit fills the "disk" part way through the clip.
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 1500;
-  setrlimit(RLIMIT_FSIZE, &small);
   const std::string full = dir_ / "full.gif";
-  run = Render(full);
-  setrlimit(RLIMIT_FSIZE, &before);
-  signal(SIGXFSZ, oldHandler);
+  {
+    const test::FileSizeLimit limit(1500);
+    run = Render(full);
+  }
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "vhreplay-cli: could not write \"" + full + "\": File too large\n");
   EXPECT_EQ(Files(), std::vector<std::string>{"walk.log"});

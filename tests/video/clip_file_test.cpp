@@ -4,8 +4,6 @@
 #include "video/clip_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include <string>
 
 #include "support/clip_reader.h"
+#include "support/file_size_limit.h"
 #include "video/test_frames.h"
 
 namespace vhr::video {
@@ -169,14 +168,9 @@ TEST_F(ClipFileTest, AFailedWriteLeavesNoFileAndSaysWhy) {
     EXPECT_EQ(e.Reason(), "No such file or directory");
   }
   // A file size limit makes the disk "full" part way through the clip.
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 100000;
-  setrlimit(RLIMIT_FSIZE, &small);
   std::string reason;
   try {
+    const test::FileSizeLimit limit(100000);
     // Every frame different in every pixel: far beyond the limit.
     ClipFile clip(PathOf("full.mp4"), {ClipFormat::kMp4, 320, 240, 10, 0});
     testing::TestFrame frame = testing::Gradient(320, 240);
@@ -188,8 +182,6 @@ TEST_F(ClipFileTest, AFailedWriteLeavesNoFileAndSaysWhy) {
   } catch (const WriteError& e) {
     reason = e.Reason();
   }
-  setrlimit(RLIMIT_FSIZE, &before);
-  signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(reason, "File too large");
   EXPECT_TRUE(Files().empty());
 }

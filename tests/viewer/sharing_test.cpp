@@ -3,8 +3,6 @@
 // window's frames from the slider's position at the playback speed, read
 // back with FFmpeg's decoders; the window keeps its view and stays
 // responsive; a cancelled or failed export leaves no file.
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <QAction>
 #include <QDir>
@@ -19,6 +17,7 @@
 #include "platform/qt/shown_picture.h"
 #include "shell/qt/replay_image.h"
 #include "support/clip_reader.h"
+#include "support/file_size_limit.h"
 #include "viewer/viewer_rig.h"
 
 namespace vhr::test {
@@ -141,17 +140,12 @@ class SharingTest : public QObject {
                                         "such file or directory")
                              .arg(out_)});
     // A file size limit fills the "disk" part way through.
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 3000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    rig_->dialogs->saveAnswer = out_ + QStringLiteral("/full.gif");
-    rig_->TriggerAction("ExportClip1");
-    QTRY_COMPARE_WITH_TIMEOUT(rig_->dialogs->errors.size(), 2, 20000);
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, oldHandler);
+    {
+      const FileSizeLimit limit(3000);
+      rig_->dialogs->saveAnswer = out_ + QStringLiteral("/full.gif");
+      rig_->TriggerAction("ExportClip1");
+      QTRY_COMPARE_WITH_TIMEOUT(rig_->dialogs->errors.size(), 2, 20000);
+    }
     QCOMPARE(
         rig_->dialogs->errors.last(),
         QStringLiteral("Could not export the clip: \"%1/full.gif\": File too large").arg(out_));
