@@ -77,13 +77,14 @@ struct ParserRun {
   RecordingSink sink;
   EventLogWriter eventLog{sink};
   LoadMessages messages{sink};
-  LineReader reader{std::string_view()};
-  LineParser parser{ParserContext{store, eventLog, messages, reader, 0, nullptr}};
+  LineParser parser{
+      ParserContext{store, eventLog, messages, [](size_t) { return std::string_view(); }, 0,
+                    nullptr}};
 
   void Handle(const std::vector<std::string>& lines, bool quick) {
     for (const std::string& line : lines) {
       if (quick) {
-        parser.HandleLine(line);
+        parser.HandleLine(line, 0);
       } else {
         parser.HandleAnyLine(line);
       }

@@ -1,0 +1,249 @@
+// A log read from a source is cut into parts whose lines are read on worker
+// threads. Wherever the cuts fall, the load must be the one a single pass
+// over the same bytes gives: the same samples, event log, names, level and
+// progress, team chat continuations and over-long lines included.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "logimport/block_pipeline.h"
+#include "logimport/game_log_loader.h"
+#include "logimport/line_reader.h"
+#include "logimport/load_test_helpers.h"
+#include "tools/match_generator.h"
+
+namespace vhr::test {
+namespace {
+
+using namespace std::string_literals;
+using PartStart = LineReader::PartStart;
+constexpr size_t kBlock = LineReader::kBlockSize;
+
+TEST(CutAfterLastLineEnd, CutsWhereTheNextPartsStateIsKnown) {
+  const std::string longLine(LineReader::kMaxLineLength + 1, 'a');
+  const std::string longestKept(LineReader::kMaxLineLength, 'a');
+  struct CutCase {
+    const char* name;
+    std::string bytes;
+    PartStart start;
+    size_t at;
+    PartStart next;
+  };
+  const CutCase cases[] = {
+      {"after the last line end", "P1X: 1\r\nP1Y", PartStart::kBetweenLines, 8,
+       PartStart::kBetweenLines},
+      {"a NUL ends a line", "ab\0cd"s, PartStart::kBetweenLines, 3, PartStart::kBetweenLines},
+      {"the blanks after a line end go with the next part", "ab\n  c", PartStart::kLogStart, 3,
+       PartStart::kBetweenLines},
+      {"a line that may yet end is carried", "  P1X: 1", PartStart::kBetweenLines, 2,
+       PartStart::kBetweenLines},
+      {"the first line keeps its blanks", "  P1X: 1", PartStart::kLogStart, 0,
+       PartStart::kLogStart},
+      {"blanks alone are taken", "    ", PartStart::kBetweenLines, 4, PartStart::kBetweenLines},
+      {"the tail of a cut line is taken", "abc", PartStart::kInsideLine, 3,
+       PartStart::kInsideLine},
+      {"a line longer than is kept is cut", longLine, PartStart::kBetweenLines, longLine.size(),
+       PartStart::kInsideLine},
+      {"the longest line kept is carried", longestKept, PartStart::kBetweenLines, 0,
+       PartStart::kBetweenLines},
+      {"the first line's blanks count to its length", " " + longestKept, PartStart::kLogStart,
+       longestKept.size() + 1, PartStart::kInsideLine},
+      {"a later line's blanks do not", " " + longestKept, PartStart::kBetweenLines, 1,
+       PartStart::kBetweenLines},
+  };
+  for (const CutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BlockCut cut = CutAfterLastLineEnd(c.bytes, c.start);
+    EXPECT_EQ(cut.at, c.at);
+    EXPECT_EQ(cut.next, c.next);
+  }
+}
+
+// Serves bytes held in memory a few at a time, as a pipe or a slow disk
+// may, and fails at a given offset if asked to.
+class ChoppySource : public ByteSource {
+ public:
+  ChoppySource(const std::string& bytes, size_t bytesPerRead, size_t failAt = SIZE_MAX)
+      : bytes_(bytes), bytesPerRead_(bytesPerRead), failAt_(failAt) {}
+  size_t Read(char* buffer, size_t size) override {
+    const size_t stop = std::min(bytes_.size(), failAt_);
+    const size_t n = std::min({size, bytesPerRead_, stop - served});
+    std::memcpy(buffer, bytes_.data() + served, n);
+    served += n;
+    failed_ = n == 0 && served == failAt_;
+    return n;
+  }
+  std::string Error() const override { return failed_ ? "Input/output error" : std::string(); }
+  size_t served = 0;
+
+ private:
+  bool failed_ = false;
+  const std::string& bytes_;
+  size_t bytesPerRead_;
+  size_t failAt_;
+};
+
+std::string Repeated(const std::string& piece, size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += piece;
+  return text;
+}
+
+std::string GeneratedMatch(tools::LogFormat format, uint64_t bytes, double chatter) {
+  tools::MatchOptions options;
+  options.format = format;
+  options.sizeBytes = bytes;
+  options.chatter = chatter;
+  options.seed = 7;
+  std::ostringstream out;
+  tools::GenerateMatch(options, out);
+  return std::move(out).str();
+}
+
+const std::string kTeamChat = "Setting up message: From Team member Ann:\r\n";
+const std::string kPosition = "P1X: 5\r\nP1Y: 6\r\nP1Z: 1234.5\r\n";
+
+// Logs that put lines, team chat and what lies between lines across cuts.
+struct LogCase {
+  const char* name;
+  std::string bytes;
+  // A line longer than is kept shows the progress up to where its kept
+  // text was cut, not to its end, when a part ends inside it.
+  bool overLongLines = false;
+};
+
+std::vector<LogCase> SmallLogs() {
+  const std::string longLine(LineReader::kMaxLineLength + 37, 'x');
+  return {
+      {"team chat chains", Repeated(kTeamChat + kTeamChat + "Cover me\r\n" + kPosition, 3000)},
+      {"team chat as the last line", kPosition + kTeamChat},
+      {"team chat before blanks", kPosition + kTeamChat + "\r\n \t\r\n   " + "Cover me\r\n" +
+                                      kPosition},
+      {"over-long lines",
+       Repeated(kPosition + longLine + "\r\n" + kTeamChat + longLine + "\n", 6000), true},
+      {"leading blanks", "   P1X: 5\r\n" + kPosition},
+      {"a first line longer than is kept", std::string(500, ' ') + "P1Z: 1\r\n" + kPosition,
+       true},
+      {"line ends of every kind",
+       Repeated("P1X: 5\rP1Y: 6\nP1Z: 7\0\x01\x7f"s + "P2X: 1\r\n\r\nP2Y: 2\n\nP2Z: 3  \t", 5000)},
+      {"no line end at the end", kPosition + "P1Z: 99"},
+  };
+}
+
+std::vector<LogCase> LargeLogs() {
+  return {
+      {"player blocks", GeneratedMatch(tools::LogFormat::kBlocks, 3 * kBlock, 2)},
+      {"numbered and mixed", GeneratedMatch(tools::LogFormat::kNumbered, kBlock, 0) +
+                                 GeneratedMatch(tools::LogFormat::kMixed, 2 * kBlock, 1)},
+      {"team chat over a megabyte of blanks",
+       kPosition + kTeamChat + Repeated("\r\n \t", 3 * kBlock) + "Cover me\r\n" + kPosition},
+      {"team chat before a line of megabytes",
+       kPosition + kTeamChat + std::string(2 * kBlock, 'c') + "\r\n" + kPosition, true},
+      {"megabytes of blanks after a line", kPosition + std::string(3 * kBlock, ' ') + kPosition},
+      {"a first line of megabytes of blanks", std::string(3 * kBlock, ' ') + kPosition, true},
+      {"NULs", kPosition + std::string(3 * kBlock, '\0') + kPosition},
+  };
+}
+
+bool SameSample(const gameeventtype& a, const gameeventtype& b) {
+  // Bit for bit, NaNs included; the padding after the flags is left out.
+  return std::memcmp(&a, &b, offsetof(gameeventtype, flags) + 1) == 0;
+}
+
+// The load of the source against a single pass over expected.
+void ExpectTheSameLoad(ByteSource& source, size_t size, const std::string& expected,
+                       bool sameLineProgress = true) {
+  const LoadRun once = LoadText(expected);
+  LoadRun run;
+  run.result = LoadGameLogFromSource(source, size, run.store, run.maps, run.sink);
+
+  ASSERT_EQ(run.store.EventList.Count(), once.store.EventList.Count());
+  for (size_t i = 0; i < once.store.EventList.Count(); ++i) {
+    ASSERT_TRUE(SameSample(run.store.EventList[i], once.store.EventList[i])) << "sample " << i;
+  }
+  EXPECT_EQ(run.sink.eventLog, once.sink.eventLog);
+  EXPECT_EQ(run.store.EventLinePositions, once.store.EventLinePositions);
+  EXPECT_EQ(run.store.PlayerNames, once.store.PlayerNames);
+  EXPECT_EQ(run.store.LevelNo, once.store.LevelNo);
+  EXPECT_EQ(run.store.MapIndex, once.store.MapIndex);
+  EXPECT_EQ(run.sink.mapLoads, once.sink.mapLoads);
+  EXPECT_EQ(run.sink.calibrations, once.sink.calibrations);
+  EXPECT_EQ(run.result.totalText, once.result.totalText);
+  EXPECT_TRUE(run.result.opened);
+  EXPECT_FALSE(run.result.cancelled);
+  // Every round of messages a line lets through comes at the same place;
+  // the rounds before block reads come between them, in order.
+  const std::vector<uint64_t>& seen = run.sink.bytesAtEachCall;
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_GE(seen.size(), once.sink.bytesAtEachCall.size());
+  if (!sameLineProgress) return;
+  EXPECT_TRUE(std::includes(seen.begin(), seen.end(), once.sink.bytesAtEachCall.begin(),
+                            once.sink.bytesAtEachCall.end()));
+}
+
+TEST(BlockPipeline, LoadsAsASinglePassWhereverTheCutsFall) {
+  for (const LogCase& log : SmallLogs()) {
+    for (const size_t perRead : {size_t{1}, size_t{3}, size_t{64}, size_t{4093}, kBlock}) {
+      SCOPED_TRACE(std::string(log.name) + ", bytes per read " + std::to_string(perRead));
+      ChoppySource source(log.bytes, perRead);
+      ExpectTheSameLoad(source, log.bytes.size(), log.bytes, !log.overLongLines);
+    }
+  }
+  for (const LogCase& log : LargeLogs()) {
+    for (const size_t perRead : {size_t{65537}, kBlock - 1, kBlock}) {
+      SCOPED_TRACE(std::string(log.name) + ", bytes per read " + std::to_string(perRead));
+      ChoppySource source(log.bytes, perRead);
+      ExpectTheSameLoad(source, log.bytes.size(), log.bytes, !log.overLongLines);
+    }
+  }
+}
+
+// A read that fails part way ends the load like the end of the file there,
+// and says why.
+TEST(BlockPipeline, AReadFailureEndsTheLoadWhereItFell) {
+  const std::string log = GeneratedMatch(tools::LogFormat::kMixed, 3 * kBlock, 1);
+  for (const size_t failAt : {size_t{100}, kBlock, 2 * kBlock + 12345}) {
+    SCOPED_TRACE(failAt);
+    ChoppySource source(log, kBlock, failAt);
+    ExpectTheSameLoad(source, log.size(), log.substr(0, failAt));
+    EXPECT_EQ(source.served, failAt);
+  }
+  ChoppySource source(log, kBlock, kBlock + 7);
+  LoadRun run;
+  run.result = LoadGameLogFromSource(source, log.size(), run.store, run.maps, run.sink);
+  EXPECT_EQ(run.result.readError, "Input/output error");
+}
+
+// A cancel before a block read keeps the lines the parts before held whole:
+// a line the block's end split is not taken for a shorter line.
+TEST(BlockPipeline, ACancelTakesNoLineCutShort) {
+  // The first block ends in "P1Z: 12" of "P1Z: 1234.5": a sample of its own
+  // if the split line were taken.
+  const size_t splitAt = kBlock - 7;
+  std::string log = Repeated(kPosition, 100 * kPosition.size());
+  while (log.size() + 56 < splitAt) log += "Texture stream loaded 12 tiles\r\n";
+  const size_t prefix = 16;  // "P1X: 5\r\nP1Y: 6\r\n"
+  log += std::string(splitAt - prefix - log.size() - 2, 'y') + "\r\n";
+  log += kPosition + kPosition;
+  ASSERT_EQ(log.substr(splitAt, 7), "P1Z: 12");
+  const LoadRun whole = LoadText(log.substr(0, splitAt));
+
+  ChoppySource source(log, kBlock);
+  LoadRun run;
+  // One round before the first block, one for each numbered line of it, and
+  // the one before the second block cancels.
+  run.sink.cancelAtCall = 1 + whole.sink.processMessagesCalls + 1;
+  run.result = LoadGameLogFromSource(source, log.size(), run.store, run.maps, run.sink);
+  EXPECT_TRUE(run.result.cancelled);
+  EXPECT_EQ(run.store.EventList.Count(), whole.store.EventList.Count());
+  EXPECT_EQ(run.store.EventList.Last().z, 1234.5f);
+  EXPECT_EQ(run.sink.eventLog, whole.sink.eventLog);
+}
+
+}  // namespace
+}  // namespace vhr::test
