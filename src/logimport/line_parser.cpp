@@ -40,20 +40,6 @@ std::string_view CutTo(std::string_view text, size_t length) {
   return text.substr(0, length);
 }
 
-// The text of a message or briefing line: after the first colon, or from
-// the briefing's column.
-std::string_view MessageText(LineKey key, std::string_view line) {
-  if (key == LineKey::kBriefing) return From(line, ColumnOf(LineKey::kBriefing));
-  const size_t colon = line.find(':');
-  return colon == std::string_view::npos ? line : line.substr(colon + 1);
-}
-
-// A message kept to its length that marks team chat: the chat itself is
-// the next line.
-bool IsTeamChat(std::string_view keptMessage) {
-  return keptMessage.find(kTeamChatMark) != std::string_view::npos;
-}
-
 bool CanCommit(const gameeventtype& s) {
   // Written so that a height that is not a number never commits.
   return s.pid != -1 && (s.y < kNoHeight || s.y > kNoHeight);
@@ -74,7 +60,8 @@ LineParser::LineParser(ParserContext context)
                                         &pending_.up.x,    &pending_.up.y,    &pending_.up.z,
                                         &pending_.right.x, &pending_.right.y, &pending_.right.z} {}
 
-void LineParser::HandleAnyLine(std::string_view line, KeySet keys) {
+void LineParser::HandleAnyLine(std::string_view line) {
+  const KeySet keys = FindKeys(line);
   if ((keys & kFirstChain) != 0) {
     HandleFirstChain(FirstOf(keys, kFirstChain), line);
     return;
@@ -91,12 +78,13 @@ void LineParser::HandleAnyLine(std::string_view line, KeySet keys) {
 // its field (a numbered position sets its player first, and commits after
 // its Z value) and, as no state key follows, lets the platform process
 // messages.
-void LineParser::HandleHeadAndNumber(const HeadAndNumber& read) {
-  const auto [head, value] = read;
+bool LineParser::HandleHeadAndNumber(std::string_view line) {
+  const auto [head, value] = ReadHeadAndNumber(line);
+  if (head == nullptr) return false;
   switch (head->kind) {
     case HeadKind::kKey:
       HandleKeyAndNumber(head->key, value);
-      return;
+      return true;
     case HeadKind::kNumberedPosition:
       pending_.pid = head->player;
       *fields_[static_cast<size_t>(head->field)] = value;
@@ -108,6 +96,7 @@ void LineParser::HandleHeadAndNumber(const HeadAndNumber& read) {
       break;
   }
   ProcessMessages();
+  return true;
 }
 
 // A line that is one key and its value: the key's own step alone.
@@ -130,9 +119,12 @@ void LineParser::HandleFirstChain(LineKey key, std::string_view line) {
       return HandleLevelNumber(line);
     case LineKey::kTime:
       return HandleTime(line);
-    case LineKey::kMessage:
+    case LineKey::kMessage: {
+      const size_t colon = line.find(':');
+      return HandleMessage(colon == std::string_view::npos ? line : line.substr(colon + 1));
+    }
     case LineKey::kBriefing:
-      return HandleMessage(MessageText(key, line));
+      return HandleMessage(From(line, ColumnOf(LineKey::kBriefing)));
     case LineKey::kBlueReturned:
       return HandleFlagAnnouncement("Replay: Blue Team Returned their Flag");
     case LineKey::kRedReturned:
@@ -253,8 +245,8 @@ void LineParser::HandleTime(std::string_view line) {
 void LineParser::HandleMessage(std::string_view text) {
   std::string message(CutTo(text, kMaxMessageLength));
   std::string eventLine = EventLinePrefix() + message;
-  if (IsTeamChat(message)) {
-    message.assign(ctx_.nextContinuation(kMaxMessageLength));
+  if (message.find(kTeamChatMark) != std::string::npos) {
+    message.assign(ctx_.reader.NextContinuation(kMaxMessageLength));
     eventLine += " '";
     eventLine += message;
     eventLine += "'";
@@ -315,14 +307,7 @@ bool LineParser::ReadScratch(std::string_view line, size_t column) {
 }
 
 void LineParser::ProcessMessages() {
-  ctx_.messages.Process(LoadProgress{bytesConsumed_, ctx_.fileSize});
-}
-
-bool TakesContinuation(std::string_view line, KeySet keys) {
-  if ((keys & kFirstChain) == 0) return false;
-  const LineKey key = FirstOf(keys, kFirstChain);
-  if (key != LineKey::kMessage && key != LineKey::kBriefing) return false;
-  return IsTeamChat(CutTo(MessageText(key, line), LineParser::kMaxMessageLength));
+  ctx_.messages.Process(LoadProgress{ctx_.reader.BytesConsumed(), ctx_.fileSize});
 }
 
 }  // namespace vhr

@@ -13,28 +13,19 @@
 #include "logimport/event_log_writer.h"
 #include "logimport/line_heads.h"
 #include "logimport/line_keys.h"
+#include "logimport/line_reader.h"
 #include "logimport/load_messages.h"
 
 namespace vhr {
-
-// The line after a team chat message, cut at the given length: the message
-// takes it whole; empty when the input holds no further line.
-using ContinuationReader = std::function<std::string_view(size_t maxLength)>;
 
 struct ParserContext {
   ReplayStore& store;
   EventLogWriter& eventLog;
   LoadMessages& messages;
-  ContinuationReader nextContinuation;
+  LineReader& reader;  // a team chat message takes the line after it
   uint64_t fileSize = 0;
   std::function<void()> levelSelected;  // after each level number line
 };
-
-// Whether handling this line takes the line after it as a team chat
-// message's continuation; keys are the line's (FindKeys). The lines of a
-// head and a number never do. Lets a reader that splits a log into parts
-// know which lines are not lines of their own.
-bool TakesContinuation(std::string_view line, KeySet keys);
 
 class LineParser {
  public:
@@ -47,38 +38,19 @@ class LineParser {
   LineParser& operator=(const LineParser&) = delete;
 
   // Takes a quicker way for a line of a head and a plain number, the bulk
-  // of a log, with the result HandleAnyLine would give. bytesConsumed is
-  // how far the input has been read, this line included: the progress
-  // shown while messages are processed.
-  void HandleLine(std::string_view line, uint64_t bytesConsumed) {
-    bytesConsumed_ = bytesConsumed;
-    const HeadAndNumber read = ReadHeadAndNumber(line);
-    if (read.head != nullptr) {
-      HandleHeadAndNumber(read);
-    } else {
-      HandleAnyLine(line, FindKeys(line));
-    }
+  // of a log, with the result HandleAnyLine would give.
+  void HandleLine(std::string_view line) {
+    if (!HandleHeadAndNumber(line)) HandleAnyLine(line);
   }
 
-  // The same for a line already read as a head and a number.
-  void HandleHeadAndNumber(const HeadAndNumber& read, uint64_t bytesConsumed) {
-    bytesConsumed_ = bytesConsumed;
-    HandleHeadAndNumber(read);
-  }
-
-  // The rules for any line; keys are the line's (FindKeys).
-  void HandleAnyLine(std::string_view line, KeySet keys, uint64_t bytesConsumed) {
-    bytesConsumed_ = bytesConsumed;
-    HandleAnyLine(line, keys);
-  }
-  void HandleAnyLine(std::string_view line) { HandleAnyLine(line, FindKeys(line)); }
+  // The rules for any line.
+  void HandleAnyLine(std::string_view line);
 
   // The sample being gathered; it starts with the values of a new load.
   const gameeventtype& Pending() const { return pending_; }
 
  private:
-  void HandleHeadAndNumber(const HeadAndNumber& read);
-  void HandleAnyLine(std::string_view line, KeySet keys);
+  bool HandleHeadAndNumber(std::string_view line);
   void HandleKeyAndNumber(LineKey key, float value);
   void HandleFirstChain(LineKey key, std::string_view line);
   void HandleFixedColumns(KeySet keys, std::string_view line);
@@ -104,7 +76,6 @@ class LineParser {
 
   ParserContext ctx_;
   gameeventtype pending_;
-  uint64_t bytesConsumed_ = 0;
   float scratch_ = 0;                         // shared by the keys that read through it
   std::array<float*, kSampleFields> fields_;  // of pending_, by SampleField
 };

@@ -62,15 +62,12 @@ ByteClasses ClassifySixteen(const char* p) {
 
 }  // namespace
 
-LineReader::LineReader(std::string_view bytes, PartStart start)
+LineReader::LineReader(std::string_view bytes)
     : begin_(bytes.data()),
       cur_(bytes.data()),
       end_(bytes.data() + bytes.size()),
-      started_(start != PartStart::kLogStart),
       windowBegin_(bytes.data()),
-      windowEnd_(bytes.data()) {
-  if (start == PartStart::kInsideLine) cur_ = FindLineEnd(cur_, end_);
-}
+      windowEnd_(bytes.data()) {}
 
 LineReader::LineReader(ByteSource& source)
     : source_(&source), block_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {

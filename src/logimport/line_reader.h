@@ -29,15 +29,8 @@ class LineReader {
   static constexpr size_t kMaxLineLength = 399;
   static constexpr size_t kBlockSize = size_t{1} << 20;
 
-  // Where a part of a log that was cut after a line end begins.
-  enum class PartStart {
-    kLogStart,      // the first line keeps its leading blanks
-    kBetweenLines,  // right after a line end
-    kInsideLine,    // in a line that the part before already took to its cut
-  };
-
   // Reads the bytes in place; they must outlive the reader.
-  explicit LineReader(std::string_view bytes, PartStart start = PartStart::kLogStart);
+  explicit LineReader(std::string_view bytes);
   explicit LineReader(ByteSource& source);
 
   // The next line; false when the input holds no further line. The text

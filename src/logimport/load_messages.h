@@ -1,10 +1,12 @@
 // The load's rounds of message processing: each one asks the sink, and a
-// cancel it answers is kept, so that the line loop and the part loop stop
+// cancel it answers is kept, so that the line loop and the block reads stop
 // alike.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "logimport/line_reader.h"
 #include "logimport/load_sink.h"
 
 namespace vhr {
@@ -21,6 +23,26 @@ class LoadMessages {
  private:
   LoadSink& sink_;
   bool cancelled_ = false;
+};
+
+// A source whose every read first lets the platform's messages through, so
+// that a load passing over bytes that make no line (NULs, blanks, the tail
+// of an over-long line) still paints and shows progress; once the load is
+// cancelled it reads nothing more.
+class PacedByteSource : public ByteSource {
+ public:
+  // size only shows progress (0 when unknown).
+  PacedByteSource(ByteSource& source, uint64_t size, LoadMessages& messages)
+      : source_(source), size_(size), messages_(messages) {}
+
+  size_t Read(char* buffer, size_t size) override;
+  std::string Error() const override { return source_.Error(); }
+
+ private:
+  ByteSource& source_;
+  uint64_t size_;
+  LoadMessages& messages_;
+  uint64_t read_ = 0;
 };
 
 }  // namespace vhr

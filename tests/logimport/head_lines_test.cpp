@@ -77,14 +77,13 @@ struct ParserRun {
   RecordingSink sink;
   EventLogWriter eventLog{sink};
   LoadMessages messages{sink};
-  LineParser parser{
-      ParserContext{store, eventLog, messages, [](size_t) { return std::string_view(); }, 0,
-                    nullptr}};
+  LineReader reader{std::string_view()};
+  LineParser parser{ParserContext{store, eventLog, messages, reader, 0, nullptr}};
 
   void Handle(const std::vector<std::string>& lines, bool quick) {
     for (const std::string& line : lines) {
       if (quick) {
-        parser.HandleLine(line, 0);
+        parser.HandleLine(line);
       } else {
         parser.HandleAnyLine(line);
       }

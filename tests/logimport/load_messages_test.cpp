@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "logimport/block_pipeline.h"
 #include "logimport/game_log_loader.h"
 #include "logimport/line_reader.h"
 #include "logimport/load_test_helpers.h"
@@ -127,17 +126,15 @@ TEST(LoadMessages, ACancelledLoadKeepsWhatWasReadAndEndsWithItsSummary) {
   }
 }
 
-// A cancel among bytes that make no line stops the reading: the source is
-// read a few blocks ahead of the parser at most.
-TEST(LoadMessages, ACancelledLoadReadsFewBlocksFurther) {
+// A cancel among bytes that make no line stops the reading at once.
+TEST(LoadMessages, ACancelledLoadReadsNoFurtherBlock) {
   const std::string nuls(20 * kBlock, '\0');
   StringSource source(nuls);
   LoadRun run;
   run.sink.cancelAtCall = 3;
   run.result = LoadGameLogFromSource(source, nuls.size(), run.store, run.maps, run.sink);
   EXPECT_TRUE(run.result.cancelled);
-  EXPECT_GE(source.served, 2 * kBlock);
-  EXPECT_LE(source.served, (2 + BlockPipeline::kPartsInFlight) * kBlock);
+  EXPECT_EQ(source.served, 2 * kBlock);
   EXPECT_EQ(run.sink.processMessagesCalls, 3);
   EXPECT_EQ(run.sink.eventLog, (Lines{"Open File", "Entries:", "0", "Closing"}));
 }

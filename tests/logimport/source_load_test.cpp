@@ -1,7 +1,8 @@
-// A log read from a source is cut into parts whose lines are read on worker
-// threads. Wherever the cuts fall, the load must be the one a single pass
-// over the same bytes gives: the same samples, event log, names, level and
-// progress, team chat continuations and over-long lines included.
+// A log read from a source comes in blocks, and a source may serve fewer
+// bytes than asked. Wherever the blocks end, the load must be the one a
+// single pass over the same bytes in memory gives: the same samples, event
+// log, names, level and progress, team chat continuations and over-long
+// lines included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "logimport/block_pipeline.h"
 #include "logimport/game_log_loader.h"
 #include "logimport/line_reader.h"
 #include "logimport/load_test_helpers.h"
@@ -21,48 +21,7 @@ namespace vhr::test {
 namespace {
 
 using namespace std::string_literals;
-using PartStart = LineReader::PartStart;
 constexpr size_t kBlock = LineReader::kBlockSize;
-
-TEST(CutAfterLastLineEnd, CutsWhereTheNextPartsStateIsKnown) {
-  const std::string longLine(LineReader::kMaxLineLength + 1, 'a');
-  const std::string longestKept(LineReader::kMaxLineLength, 'a');
-  struct CutCase {
-    const char* name;
-    std::string bytes;
-    PartStart start;
-    size_t at;
-    PartStart next;
-  };
-  const CutCase cases[] = {
-      {"after the last line end", "P1X: 1\r\nP1Y", PartStart::kBetweenLines, 8,
-       PartStart::kBetweenLines},
-      {"a NUL ends a line", "ab\0cd"s, PartStart::kBetweenLines, 3, PartStart::kBetweenLines},
-      {"the blanks after a line end go with the next part", "ab\n  c", PartStart::kLogStart, 3,
-       PartStart::kBetweenLines},
-      {"a line that may yet end is carried", "  P1X: 1", PartStart::kBetweenLines, 2,
-       PartStart::kBetweenLines},
-      {"the first line keeps its blanks", "  P1X: 1", PartStart::kLogStart, 0,
-       PartStart::kLogStart},
-      {"blanks alone are taken", "    ", PartStart::kBetweenLines, 4, PartStart::kBetweenLines},
-      {"the tail of a cut line is taken", "abc", PartStart::kInsideLine, 3,
-       PartStart::kInsideLine},
-      {"a line longer than is kept is cut", longLine, PartStart::kBetweenLines, longLine.size(),
-       PartStart::kInsideLine},
-      {"the longest line kept is carried", longestKept, PartStart::kBetweenLines, 0,
-       PartStart::kBetweenLines},
-      {"the first line's blanks count to its length", " " + longestKept, PartStart::kLogStart,
-       longestKept.size() + 1, PartStart::kInsideLine},
-      {"a later line's blanks do not", " " + longestKept, PartStart::kBetweenLines, 1,
-       PartStart::kBetweenLines},
-  };
-  for (const CutCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const BlockCut cut = CutAfterLastLineEnd(c.bytes, c.start);
-    EXPECT_EQ(cut.at, c.at);
-    EXPECT_EQ(cut.next, c.next);
-  }
-}
 
 // Serves bytes held in memory a few at a time, as a pipe or a slow disk
 // may, and fails at a given offset if asked to.
@@ -112,9 +71,6 @@ const std::string kPosition = "P1X: 5\r\nP1Y: 6\r\nP1Z: 1234.5\r\n";
 struct LogCase {
   const char* name;
   std::string bytes;
-  // A line longer than is kept shows the progress up to where its kept
-  // text was cut, not to its end, when a part ends inside it.
-  bool overLongLines = false;
 };
 
 std::vector<LogCase> SmallLogs() {
@@ -125,10 +81,9 @@ std::vector<LogCase> SmallLogs() {
       {"team chat before blanks", kPosition + kTeamChat + "\r\n \t\r\n   " + "Cover me\r\n" +
                                       kPosition},
       {"over-long lines",
-       Repeated(kPosition + longLine + "\r\n" + kTeamChat + longLine + "\n", 6000), true},
+       Repeated(kPosition + longLine + "\r\n" + kTeamChat + longLine + "\n", 6000)},
       {"leading blanks", "   P1X: 5\r\n" + kPosition},
-      {"a first line longer than is kept", std::string(500, ' ') + "P1Z: 1\r\n" + kPosition,
-       true},
+      {"a first line longer than is kept", std::string(500, ' ') + "P1Z: 1\r\n" + kPosition},
       {"line ends of every kind",
        Repeated("P1X: 5\rP1Y: 6\nP1Z: 7\0\x01\x7f"s + "P2X: 1\r\n\r\nP2Y: 2\n\nP2Z: 3  \t", 5000)},
       {"no line end at the end", kPosition + "P1Z: 99"},
@@ -143,9 +98,9 @@ std::vector<LogCase> LargeLogs() {
       {"team chat over a megabyte of blanks",
        kPosition + kTeamChat + Repeated("\r\n \t", 3 * kBlock) + "Cover me\r\n" + kPosition},
       {"team chat before a line of megabytes",
-       kPosition + kTeamChat + std::string(2 * kBlock, 'c') + "\r\n" + kPosition, true},
+       kPosition + kTeamChat + std::string(2 * kBlock, 'c') + "\r\n" + kPosition},
       {"megabytes of blanks after a line", kPosition + std::string(3 * kBlock, ' ') + kPosition},
-      {"a first line of megabytes of blanks", std::string(3 * kBlock, ' ') + kPosition, true},
+      {"a first line of megabytes of blanks", std::string(3 * kBlock, ' ') + kPosition},
       {"NULs", kPosition + std::string(3 * kBlock, '\0') + kPosition},
   };
 }
@@ -156,8 +111,7 @@ bool SameSample(const gameeventtype& a, const gameeventtype& b) {
 }
 
 // The load of the source against a single pass over expected.
-void ExpectTheSameLoad(ByteSource& source, size_t size, const std::string& expected,
-                       bool sameLineProgress = true) {
+void ExpectTheSameLoad(ByteSource& source, size_t size, const std::string& expected) {
   const LoadRun once = LoadText(expected);
   LoadRun run;
   run.result = LoadGameLogFromSource(source, size, run.store, run.maps, run.sink);
@@ -181,31 +135,30 @@ void ExpectTheSameLoad(ByteSource& source, size_t size, const std::string& expec
   const std::vector<uint64_t>& seen = run.sink.bytesAtEachCall;
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
   EXPECT_GE(seen.size(), once.sink.bytesAtEachCall.size());
-  if (!sameLineProgress) return;
   EXPECT_TRUE(std::includes(seen.begin(), seen.end(), once.sink.bytesAtEachCall.begin(),
                             once.sink.bytesAtEachCall.end()));
 }
 
-TEST(BlockPipeline, LoadsAsASinglePassWhereverTheCutsFall) {
+TEST(SourceLoad, LoadsAsFromMemoryWhereverTheBlocksEnd) {
   for (const LogCase& log : SmallLogs()) {
     for (const size_t perRead : {size_t{1}, size_t{3}, size_t{64}, size_t{4093}, kBlock}) {
       SCOPED_TRACE(std::string(log.name) + ", bytes per read " + std::to_string(perRead));
       ChoppySource source(log.bytes, perRead);
-      ExpectTheSameLoad(source, log.bytes.size(), log.bytes, !log.overLongLines);
+      ExpectTheSameLoad(source, log.bytes.size(), log.bytes);
     }
   }
   for (const LogCase& log : LargeLogs()) {
     for (const size_t perRead : {size_t{65537}, kBlock - 1, kBlock}) {
       SCOPED_TRACE(std::string(log.name) + ", bytes per read " + std::to_string(perRead));
       ChoppySource source(log.bytes, perRead);
-      ExpectTheSameLoad(source, log.bytes.size(), log.bytes, !log.overLongLines);
+      ExpectTheSameLoad(source, log.bytes.size(), log.bytes);
     }
   }
 }
 
 // A read that fails part way ends the load like the end of the file there,
 // and says why.
-TEST(BlockPipeline, AReadFailureEndsTheLoadWhereItFell) {
+TEST(SourceLoad, AReadFailureEndsTheLoadWhereItFell) {
   const std::string log = GeneratedMatch(tools::LogFormat::kMixed, 3 * kBlock, 1);
   for (const size_t failAt : {size_t{100}, kBlock, 2 * kBlock + 12345}) {
     SCOPED_TRACE(failAt);
@@ -219,9 +172,9 @@ TEST(BlockPipeline, AReadFailureEndsTheLoadWhereItFell) {
   EXPECT_EQ(run.result.readError, "Input/output error");
 }
 
-// A cancel before a block read keeps the lines the parts before held whole:
-// a line the block's end split is not taken for a shorter line.
-TEST(BlockPipeline, ACancelTakesNoLineCutShort) {
+// A cancel before a block read keeps the lines the blocks before held
+// whole: a line the block's end split is not taken for a shorter line.
+TEST(SourceLoad, ACancelTakesNoLineCutShort) {
   // The first block ends in "P1Z: 12" of "P1Z: 1234.5": a sample of its own
   // if the split line were taken.
   const size_t splitAt = kBlock - 7;
