@@ -3,6 +3,10 @@
 // VP9 in WebM, or an animated GIF whose palette keeps the picture's colours
 // exact. The clip is written under a temporary name beside its target and
 // takes the target's name only when Finish has written it whole.
+//
+// FFmpeg, and the hundred libraries it brings, lives in a module of its own
+// (clip_encoder.cpp) that the first clip loads: a program that writes no
+// clip starts without them.
 #pragma once
 
 #include <cstdint>
@@ -39,11 +43,14 @@ struct ClipSize {
   int height;
 };
 ClipSize EncodedSize(const ClipSettings& settings);
+// Whether the format's pictures must have even sides (4:2:0 colour).
+bool HasEvenSides(ClipFormat format);
 
 class ClipFile final : public FrameWriter {
  public:
-  // Throws WriteError when the file cannot be made or the format's encoder
-  // is missing from this FFmpeg or refuses the settings.
+  // Throws WriteError when the file cannot be made, the encoder module
+  // cannot be loaded, or the format's encoder is missing from this FFmpeg
+  // or refuses the settings.
   ClipFile(const std::string& path, const ClipSettings& settings);
   ~ClipFile() override;
   ClipFile(const ClipFile&) = delete;
@@ -53,8 +60,7 @@ class ClipFile final : public FrameWriter {
   void Finish() override;
 
  private:
-  struct Encoder;
-  std::unique_ptr<Encoder> encoder_;
+  std::unique_ptr<FrameWriter> encoder_;
 };
 
 }  // namespace vhr::video
