@@ -7,8 +7,8 @@ namespace vhr {
 
 void SampleList::Append(const gameeventtype& sample) {
   if (size_ == chunks_.size() * kChunkSize) {
-    std::unique_ptr<gameeventtype[], ChunkDeleter> chunk(
-        static_cast<gameeventtype*>(AllocateChunk()));
+    void* memory = prefetcher_ != nullptr ? prefetcher_->Take() : AllocateChunk();
+    std::unique_ptr<gameeventtype[], ChunkDeleter> chunk(static_cast<gameeventtype*>(memory));
     chunks_.push_back(std::move(chunk));
   }
   std::construct_at(&chunks_[size_ / kChunkSize][size_ % kChunkSize], sample);

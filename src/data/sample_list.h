@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/chunk_memory.h"
+#include "data/chunk_prefetcher.h"
 #include "data/gameeventtype.h"
 
 namespace vhr {
@@ -27,6 +28,8 @@ class SampleList {
   void Clear();
   // Frees the chunks that hold no sample.
   void ReleaseSpare();
+  // Takes new chunks from prefetcher while it is set (null: makes them).
+  void SetPrefetcher(ChunkPrefetcher* prefetcher) { prefetcher_ = prefetcher; }
   size_t Count() const { return size_; }
   // How many samples the chunks in place hold, spare ones included.
   size_t Capacity() const { return chunks_.size() * kChunkSize; }
@@ -49,6 +52,7 @@ class SampleList {
   std::vector<std::unique_ptr<gameeventtype[], ChunkDeleter>> chunks_;
   size_t size_ = 0;
   uint64_t generation_ = 0;
+  ChunkPrefetcher* prefetcher_ = nullptr;
 };
 
 }  // namespace vhr

@@ -22,17 +22,24 @@ std::string TotalTimeText(const SampleList& samples) {
                     static_cast<long double>(samples.First().time));
 }
 
-// The chunks a cleared list kept for this load are given back at its end,
-// however it ends, so memory follows the samples stored.
-class ReleaseSpareAtEnd {
+// While the load runs, the list's new chunks are made ready on a thread of
+// their own. The chunks a cleared list kept for this load are given back at
+// its end, however it ends, so memory follows the samples stored.
+class ChunksForTheLoad {
  public:
-  explicit ReleaseSpareAtEnd(SampleList& samples) : samples_(samples) {}
-  ~ReleaseSpareAtEnd() { samples_.ReleaseSpare(); }
-  ReleaseSpareAtEnd(const ReleaseSpareAtEnd&) = delete;
-  ReleaseSpareAtEnd& operator=(const ReleaseSpareAtEnd&) = delete;
+  explicit ChunksForTheLoad(SampleList& samples) : samples_(samples) {
+    samples_.SetPrefetcher(&prefetcher_);
+  }
+  ~ChunksForTheLoad() {
+    samples_.SetPrefetcher(nullptr);
+    samples_.ReleaseSpare();
+  }
+  ChunksForTheLoad(const ChunksForTheLoad&) = delete;
+  ChunksForTheLoad& operator=(const ChunksForTheLoad&) = delete;
 
  private:
   SampleList& samples_;
+  ChunkPrefetcher prefetcher_;
 };
 
 void BeginLoad(ReplayStore& store, EventLogWriter& eventLog) {
@@ -75,7 +82,7 @@ LoadResult LoadGameLog(const std::string& path, ReplayStore& store, MapTableType
 
 LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore& store,
                                  MapTableType& maps, LoadSink& sink) {
-  const ReleaseSpareAtEnd releaseSpare(store.EventList);
+  const ChunksForTheLoad chunks(store.EventList);
   const ScopedCLocale numbersWithAPoint;
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);
@@ -97,7 +104,7 @@ LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore&
 
 LoadResult LoadGameLogFromBytes(std::string_view bytes, ReplayStore& store, MapTableType& maps,
                                 LoadSink& sink) {
-  const ReleaseSpareAtEnd releaseSpare(store.EventList);
+  const ChunksForTheLoad chunks(store.EventList);
   const ScopedCLocale numbersWithAPoint;
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);

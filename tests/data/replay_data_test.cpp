@@ -131,3 +131,28 @@ TEST(SampleList, AfterClearTheNextSamplesReuseTheChunks) {
 
 }  // namespace
 }  // namespace vhr
+
+namespace vhr {
+namespace {
+
+// Chunks made ready on the prefetcher's thread hold what is appended like
+// any other, whether the thread keeps ahead or the list outruns it; the
+// chunks it made and nobody took are freed with it (the sanitizer build
+// tells a leak), even when it is ended part way through making one.
+TEST(ChunkPrefetcher, ChunksTakenFromItHoldTheSamplesAndTheRestAreFreed) {
+  for (const size_t chunks : {size_t{1}, size_t{2}, size_t{6}}) {
+    SCOPED_TRACE(chunks);
+    ChunkPrefetcher prefetcher;
+    SampleList list;
+    list.SetPrefetcher(&prefetcher);
+    const size_t count = chunks * SampleList::kChunkSize;
+    for (size_t n = 0; n < count; ++n) list.Append(Sample(n));
+    list.SetPrefetcher(nullptr);
+    ASSERT_EQ(list.Count(), count);
+    EXPECT_EQ(list.Capacity(), count);
+    for (size_t n = 0; n < count; ++n) ASSERT_EQ(list[n].eventCount, static_cast<int32_t>(n)) << n;
+  }
+}
+
+}  // namespace
+}  // namespace vhr
