@@ -70,6 +70,49 @@ TEST_F(LoadBitmapFileTest, IndexedBitmapsLoadToo) {
   EXPECT_EQ(dynamic_cast<const QtBitmap&>(*bitmap).Image().pixel(3, 3), qRgb(0, 128, 255));
 }
 
+// 8-bit maps take the colours Qt's own conversion gives each index, with
+// short colour tables, indices past the table, colours with alpha and rows
+// that need padding.
+TEST_F(LoadBitmapFileTest, IndexedBitmapsTakeTheColoursQtGivesEachIndex) {
+  struct PaletteCase {
+    const char* name;
+    QList<QRgb> colours;
+  };
+  QList<QRgb> full;
+  for (int i = 0; i < 256; ++i) full.push_back(qRgb(i, 255 - i, (i * 7) & 0xFF));
+  const PaletteCase cases[] = {
+      {"one colour", {qRgb(1, 2, 3)}},
+      {"seventeen colours", full.mid(0, 17)},
+      {"a full table", full},
+      {"colours with alpha", {qRgba(10, 20, 30, 0), qRgba(200, 100, 50, 128), qRgb(9, 9, 9)}},
+  };
+  for (const PaletteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage image(7, 5, QImage::Format_Indexed8);
+    image.setColorTable(c.colours);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        image.scanLine(y)[x] = static_cast<uchar>((x * 37 + y * 11) % 256);
+      }
+    }
+    WriteFile("indexed.bmp", BmpBytes(image));
+    const QImage expected =
+        QImage(dir_.filePath("indexed.bmp")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull());
+
+    const auto bitmap = LoadBitmapFile(PathOf("indexed.bmp"), error_);
+    ASSERT_NE(bitmap, nullptr) << error_;
+    const QImage& loaded = dynamic_cast<const QtBitmap&>(*bitmap).Image();
+    ASSERT_EQ(loaded.format(), QImage::Format_RGB32);
+    ASSERT_EQ(loaded.size(), expected.size());
+    for (int y = 0; y < loaded.height(); ++y) {
+      for (int x = 0; x < loaded.width(); ++x) {
+        ASSERT_EQ(loaded.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
 // The reason alone: the caller names the file in its own words.
 TEST_F(LoadBitmapFileTest, WhatIsNotARegularFileGivesTheSystemsReason) {
   ASSERT_EQ(symlink(PathOf("loop.bmp").c_str(), PathOf("loop.bmp").c_str()), 0);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/bmp_layout.h"
+#include "platform/large_pages.h"
 #include "platform/readable_file.h"
 
 namespace vhr {
@@ -124,6 +125,39 @@ QImage ReadChecked(QFile& file, std::string& error) {
   return error.empty() ? image : QImage();
 }
 
+// An 8-bit map as 32-bit pixels in memory of large pages (see
+// large_pages.h): Qt's own conversion writes them into fresh small pages,
+// whose faults cost several times the conversion. Each index takes the
+// colour Qt's conversion gives it, read off Qt's conversion of the 256
+// indices, short and empty colour tables included.
+QImage Indexed8ToRgb32(const QImage& image) {
+  QImage indices(256, 1, QImage::Format_Indexed8);
+  indices.setColorTable(image.colorTable());
+  for (int i = 0; i < 256; ++i) indices.scanLine(0)[i] = static_cast<uchar>(i);
+  const QImage colours = indices.convertToFormat(QImage::Format_RGB32);
+  const auto* table = reinterpret_cast<const QRgb*>(colours.constScanLine(0));
+
+  const int width = image.width();
+  const int height = image.height();
+  const auto rowPixels = static_cast<size_t>(width);
+  auto* pixels = static_cast<QRgb*>(
+      AllocateLargePages(rowPixels * static_cast<size_t>(height) * sizeof(QRgb)));
+  for (int y = 0; y < height; ++y) {
+    const uchar* in = image.constScanLine(y);
+    QRgb* out = pixels + rowPixels * static_cast<size_t>(y);
+    for (size_t x = 0; x < rowPixels; ++x) out[x] = table[in[x]];
+  }
+  return QImage(
+      reinterpret_cast<uchar*>(pixels), width, height,
+      static_cast<qsizetype>(rowPixels * sizeof(QRgb)), QImage::Format_RGB32,
+      [](void* memory) { FreeLargePages(memory); }, pixels);
+}
+
+QImage ToRgb32(const QImage& image) {
+  if (image.format() == QImage::Format_Indexed8 && !image.isNull()) return Indexed8ToRgb32(image);
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 std::shared_ptr<const Bitmap> LoadBitmapFile(const std::string& path, std::string& error) {
@@ -143,7 +177,7 @@ std::shared_ptr<const Bitmap> LoadBitmapFile(const std::string& path, std::strin
   const QImage image = ReadChecked(file, error);
   if (image.isNull()) return nullptr;
   error.clear();
-  return std::make_shared<QtBitmap>(image.convertToFormat(QImage::Format_RGB32));
+  return std::make_shared<QtBitmap>(ToRgb32(image));
 }
 
 }  // namespace vhr
