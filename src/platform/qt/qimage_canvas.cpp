@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/qt/large_page_image.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/shown_picture.h"
 #include "platform/qt/text_stamp.h"
@@ -62,7 +63,7 @@ struct QImageSnapshot final : CanvasSnapshot {
 }  // namespace
 
 QImageCanvas::QImageCanvas(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+    : image_(LargePageImage(std::max(width, 0), std::max(height, 0))) {
   image_.fill(ToQRgb(kBlack));
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/bmp_layout.h"
-#include "platform/large_pages.h"
+#include "platform/qt/large_page_image.h"
 #include "platform/readable_file.h"
 
 namespace vhr {
@@ -126,7 +126,7 @@ QImage ReadChecked(QFile& file, std::string& error) {
 }
 
 // An 8-bit map as 32-bit pixels in memory of large pages (see
-// large_pages.h): Qt's own conversion writes them into fresh small pages,
+// large_page_image.h): Qt's own conversion writes them into fresh small pages,
 // whose faults cost several times the conversion. Each index takes the
 // colour Qt's conversion gives it, read off Qt's conversion of the 256
 // indices, short and empty colour tables included.
@@ -137,20 +137,13 @@ QImage Indexed8ToRgb32(const QImage& image) {
   const QImage colours = indices.convertToFormat(QImage::Format_RGB32);
   const auto* table = reinterpret_cast<const QRgb*>(colours.constScanLine(0));
 
-  const int width = image.width();
-  const int height = image.height();
-  const auto rowPixels = static_cast<size_t>(width);
-  auto* pixels = static_cast<QRgb*>(
-      AllocateLargePages(rowPixels * static_cast<size_t>(height) * sizeof(QRgb)));
-  for (int y = 0; y < height; ++y) {
+  QImage pixels = LargePageImage(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
     const uchar* in = image.constScanLine(y);
-    QRgb* out = pixels + rowPixels * static_cast<size_t>(y);
-    for (size_t x = 0; x < rowPixels; ++x) out[x] = table[in[x]];
+    auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) out[x] = table[in[x]];
   }
-  return QImage(
-      reinterpret_cast<uchar*>(pixels), width, height,
-      static_cast<qsizetype>(rowPixels * sizeof(QRgb)), QImage::Format_RGB32,
-      [](void* memory) { FreeLargePages(memory); }, pixels);
+  return pixels;
 }
 
 QImage ToRgb32(const QImage& image) {
