@@ -9,8 +9,8 @@
 
 // A clip writer for path, its header written; the caller owns it. Throws
 // WriteError as ClipFile's constructor says.
-extern "C" vhr::video::FrameWriter* vhr_open_clip_encoder(
-    const std::string& path, const vhr::video::ClipSettings& settings);
+extern "C" vhr::video::FrameWriter* vhr_open_clip_encoder(const std::string& path,
+                                                          const vhr::video::ClipSettings& settings);
 
 namespace vhr::video {
 

@@ -29,7 +29,6 @@ std::vector<std::string> ClipEncoderPlaces();
 
 // Throws WriteError for path when the module cannot be loaded, and what
 // the encoder throws.
-std::unique_ptr<FrameWriter> OpenClipEncoder(const std::string& path,
-                                             const ClipSettings& settings);
+std::unique_ptr<FrameWriter> OpenClipEncoder(const std::string& path, const ClipSettings& settings);
 
 }  // namespace vhr::video

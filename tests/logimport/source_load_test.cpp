@@ -78,8 +78,8 @@ std::vector<LogCase> SmallLogs() {
   return {
       {"team chat chains", Repeated(kTeamChat + kTeamChat + "Cover me\r\n" + kPosition, 3000)},
       {"team chat as the last line", kPosition + kTeamChat},
-      {"team chat before blanks", kPosition + kTeamChat + "\r\n \t\r\n   " + "Cover me\r\n" +
-                                      kPosition},
+      {"team chat before blanks",
+       kPosition + kTeamChat + "\r\n \t\r\n   " + "Cover me\r\n" + kPosition},
       {"over-long lines",
        Repeated(kPosition + longLine + "\r\n" + kTeamChat + longLine + "\n", 6000)},
       {"leading blanks", "   P1X: 5\r\n" + kPosition},
