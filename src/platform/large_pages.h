@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
+#include <memory>
+#include <new>
 
 namespace vhr {
 
@@ -16,5 +19,32 @@ constexpr size_t kLargePageBytes = size_t{2} << 20;
 // FreeLargePages; throws std::bad_alloc.
 void* AllocateLargePages(size_t bytes);
 void FreeLargePages(void* memory) noexcept;
+
+// For the long vectors that a load fills once: blocks of a megabyte or
+// more come from large pages (at most one large page is left unused at the
+// end of each), smaller ones as usual.
+template <typename T>
+struct LargePageAllocator {
+  using value_type = T;
+  static constexpr size_t kLargeFrom = size_t{1} << 20;
+
+  LargePageAllocator() = default;
+  template <typename U>
+  LargePageAllocator(const LargePageAllocator<U>& /*other*/) noexcept {}  // NOLINT: rebinding converts
+
+  T* allocate(size_t n) {
+    if (n > std::numeric_limits<size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
+    if (n * sizeof(T) >= kLargeFrom) return static_cast<T*>(AllocateLargePages(n * sizeof(T)));
+    return std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* p, size_t n) noexcept {
+    if (n * sizeof(T) >= kLargeFrom) {
+      FreeLargePages(p);
+    } else {
+      std::allocator<T>().deallocate(p, n);
+    }
+  }
+  friend bool operator==(const LargePageAllocator&, const LargePageAllocator&) { return true; }
+};
 
 }  // namespace vhr

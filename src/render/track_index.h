@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/sample_list.h"
+#include "platform/large_pages.h"
 
 namespace vhr {
 
@@ -43,10 +44,10 @@ class TrackIndex {
   // Prefix maximum of the times, NaN taken as +infinity because a NaN time
   // is drawn: the first sample not before a time is where this first
   // reaches it.
-  std::vector<float> runningMax_;
+  std::vector<float, LargePageAllocator<float>> runningMax_;
   // Changes of sample time between consecutive samples up to each sample.
-  std::vector<uint32_t> changesUpTo_;
-  std::vector<uint32_t> previousOfPlayer_;
+  std::vector<uint32_t, LargePageAllocator<uint32_t>> changesUpTo_;
+  std::vector<uint32_t, LargePageAllocator<uint32_t>> previousOfPlayer_;
   std::unordered_map<int32_t, uint32_t> latestOfPlayer_;
   float lastTime_ = 0;  // of the latest indexed sample
 
