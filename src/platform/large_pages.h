@@ -30,7 +30,8 @@ struct LargePageAllocator {
 
   LargePageAllocator() = default;
   template <typename U>
-  LargePageAllocator(const LargePageAllocator<U>& /*other*/) noexcept {}  // NOLINT: rebinding converts
+  LargePageAllocator(const LargePageAllocator<U>& /*other*/) noexcept {
+  }  // NOLINT: rebinding converts
 
   T* allocate(size_t n) {
     if (n > std::numeric_limits<size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
