@@ -29,9 +29,9 @@ struct LargePageAllocator {
   static constexpr size_t kLargeFrom = size_t{1} << 20;
 
   LargePageAllocator() = default;
+  // Implicit, as the containers rebind it to their own node types.
   template <typename U>
-  LargePageAllocator(const LargePageAllocator<U>& /*other*/) noexcept {
-  }  // NOLINT: rebinding converts
+  LargePageAllocator(const LargePageAllocator<U>& /*other*/) noexcept {}
 
   T* allocate(size_t n) {
     if (n > std::numeric_limits<size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
