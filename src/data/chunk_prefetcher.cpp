@@ -60,8 +60,11 @@ void ChunkPrefetcher::Run() {
     }
     lock.lock();
     making_ = false;
-    if (chunk == nullptr) stop_ = true;
-    if (chunk != nullptr) ready_.push_back(chunk);
+    if (chunk != nullptr) {
+      ready_.push_back(chunk);
+    } else {
+      stop_ = true;
+    }
     changed_.notify_all();
   }
 }

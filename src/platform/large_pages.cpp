@@ -1,5 +1,6 @@
 #include "platform/large_pages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -10,9 +11,11 @@
 namespace vhr {
 
 void* AllocateLargePages(size_t bytes) {
-  const size_t rounded = (bytes + kLargePageBytes - 1) / kLargePageBytes * kLargePageBytes;
+  // Whole pages, one at least; a size so large that rounding it wraps fails.
+  const size_t pages = std::max<size_t>((bytes + kLargePageBytes - 1) / kLargePageBytes, 1);
+  const size_t rounded = pages * kLargePageBytes;
   if (rounded < bytes) throw std::bad_alloc();
-  void* memory = std::aligned_alloc(kLargePageBytes, rounded == 0 ? kLargePageBytes : rounded);
+  void* memory = std::aligned_alloc(kLargePageBytes, rounded);
   if (memory == nullptr) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   // Only advice: without large pages the memory is used as it is.

@@ -27,13 +27,12 @@ struct CodecChoice {
   const char* muxer;
   const char* encoder;
   const char* encoderName;  // for messages
-  AVPixelFormat pixels;
 };
 
 constexpr CodecChoice kCodecs[] = {
-    {ClipFormat::kMp4, "mp4", "libx264", "H.264 encoder (libx264)", AV_PIX_FMT_YUV420P},
-    {ClipFormat::kWebm, "webm", "libvpx-vp9", "VP9 encoder (libvpx-vp9)", AV_PIX_FMT_YUV420P},
-    {ClipFormat::kGif, "gif", "gif", "GIF encoder", AV_PIX_FMT_PAL8},
+    {ClipFormat::kMp4, "mp4", "libx264", "H.264 encoder (libx264)"},
+    {ClipFormat::kWebm, "webm", "libvpx-vp9", "VP9 encoder (libvpx-vp9)"},
+    {ClipFormat::kGif, "gif", "gif", "GIF encoder"},
 };
 
 const CodecChoice& ChoiceFor(ClipFormat format) {
@@ -74,12 +73,12 @@ struct Dictionary {
 class ClipEncoder final : public FrameWriter {
  public:
   ClipEncoder(const std::string& path, const ClipSettings& s)
-      : file(path), settings(s), choice(ChoiceFor(s.format)), size(EncodedSize(s)) {
-    // 4:2:0 colour, as the format's sizes were worked out for.
-    if (HasEvenSides(s.format) != (choice.pixels == AV_PIX_FMT_YUV420P)) {
-      Fail("the clip's sizes do not suit its encoder");
-    }
-  }
+      : file(path),
+        settings(s),
+        choice(ChoiceFor(s.format)),
+        // The formats with even sides store 4:2:0 colour; a GIF a palette.
+        pixels(HasEvenSides(s.format) ? AV_PIX_FMT_YUV420P : AV_PIX_FMT_PAL8),
+        size(EncodedSize(s)) {}
   ClipEncoder(const ClipEncoder&) = delete;
   ClipEncoder& operator=(const ClipEncoder&) = delete;
   // The GIF muxer holds the last frame back (its delay is known only when
@@ -115,6 +114,7 @@ class ClipEncoder final : public FrameWriter {
   PartialFile file;
   ClipSettings settings;
   const CodecChoice& choice;
+  const AVPixelFormat pixels;
   ClipSize size;
   std::unique_ptr<AVFormatContext, FormatFree> format;
   av::Codec codec;
@@ -164,11 +164,11 @@ void ClipEncoder::OpenCodec(const AVCodec& found) {
   AVCodecContext& c = *codec;
   c.width = size.width;
   c.height = size.height;
-  c.pix_fmt = choice.pixels;
+  c.pix_fmt = pixels;
   c.time_base = AVRational{1, settings.fps};
   c.framerate = AVRational{settings.fps, 1};
   c.thread_count = 0;  // as many as the machine has
-  if (choice.pixels == AV_PIX_FMT_YUV420P) {
+  if (pixels == AV_PIX_FMT_YUV420P) {
     c.color_range = AVCOL_RANGE_MPEG;
     c.colorspace = AVCOL_SPC_BT709;
     c.color_primaries = AVCOL_PRI_BT709;
@@ -202,11 +202,11 @@ void ClipEncoder::OpenFile() {
 void ClipEncoder::MakePicture() {
   picture.reset(av_frame_alloc());
   if (!picture) Fail(AvError(AVERROR(ENOMEM)));
-  picture->format = choice.pixels;
+  picture->format = pixels;
   picture->width = size.width;
   picture->height = size.height;
   Check(av_frame_get_buffer(picture.get(), 0));
-  if (choice.pixels != AV_PIX_FMT_YUV420P) return;
+  if (pixels != AV_PIX_FMT_YUV420P) return;
   if (size.width != settings.width || size.height != settings.height) {
     padded.assign(static_cast<size_t>(size.width) * static_cast<size_t>(size.height),
                   settings.padColour | 0xFF000000u);
@@ -221,7 +221,7 @@ void ClipEncoder::MakePicture() {
 
 void ClipEncoder::FillPicture(const FrameView& frame) {
   Check(av_frame_make_writable(picture.get()));
-  if (choice.pixels == AV_PIX_FMT_PAL8) {
+  if (pixels == AV_PIX_FMT_PAL8) {
     const GifColourTable& colours =
         palette.Index(frame, IndexedRows{picture->data[0], picture->linesize[0]});
     std::memcpy(picture->data[1], colours.data(), sizeof colours);

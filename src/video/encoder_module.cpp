@@ -21,7 +21,8 @@ std::vector<std::string> ClipEncoderPlaces() {
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (!error) {
     places.push_back(program.parent_path() / VHR_CLIP_ENCODER_MODULE);
-    places.push_back(program.parent_path() / ".." / "lib" / "vhreplay" / VHR_CLIP_ENCODER_MODULE);
+    places.push_back(program.parent_path() / ".." / VHR_CLIP_ENCODER_INSTALL_DIR /
+                     VHR_CLIP_ENCODER_MODULE);
   }
   places.emplace_back(VHR_CLIP_ENCODER_MODULE);
   return places;
@@ -36,7 +37,6 @@ LoadedEncoder LoadClipEncoder(const std::vector<std::string>& places) {
       continue;
     }
     loaded.open = reinterpret_cast<OpenClipEncoderFunction>(dlsym(module, kClipEncoderEntry));
-    // Kept loaded for the rest of the run: clips are made again and again.
     if (loaded.open != nullptr) return loaded;
     if (loaded.error.empty()) loaded.error = dlerror();
     dlclose(module);

@@ -1,6 +1,6 @@
 // Loads the clip encoder module on first use. It is looked for beside the
-// running program (as it is built), then in ../lib/vhreplay beside it (as
-// it is installed), then where the system looks for libraries.
+// running program (as it is built), then in the folder it is installed in
+// beside the program's, then where the system looks for libraries.
 #pragma once
 
 #include <memory>
