@@ -35,7 +35,7 @@ void RunInOrder(size_t count, int jobs, size_t ahead, const std::function<Result
     std::optional<Result> result;
     std::exception_ptr error;
   };
-  std::vector<Slot> slots(count);
+  std::vector<Slot> results(count);
   std::mutex mutex;
   std::condition_variable changed;
   size_t nextToTake = 0;
@@ -56,7 +56,7 @@ void RunInOrder(size_t count, int jobs, size_t ahead, const std::function<Result
         done.error = std::current_exception();
       }
       lock.lock();
-      slots[i] = std::move(done);
+      results[i] = std::move(done);
       changed.notify_all();
     }
   };
@@ -70,8 +70,8 @@ void RunInOrder(size_t count, int jobs, size_t ahead, const std::function<Result
         Slot slot;
         {
           std::unique_lock lock(mutex);
-          changed.wait(lock, [&] { return slots[i].result || slots[i].error; });
-          slot = std::exchange(slots[i], Slot{});
+          changed.wait(lock, [&] { return results[i].result || results[i].error; });
+          slot = std::exchange(results[i], Slot{});
         }
         if (slot.error) std::rethrow_exception(slot.error);
         deliver(i, *slot.result);
