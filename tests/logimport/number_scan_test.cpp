@@ -209,11 +209,14 @@ TEST(ScanFloatAt, RandomShortValuesReadAsTheCLibraryReadsThem) {
 
 // The quick reader of a line's last value takes every short plain decimal
 // whose digits a float holds exactly, reads it as the C library does, and
-// declines everything else, leaving the value as it was.
+// declines everything else, leaving the value as it was. Lines of eight
+// characters and more are read a word at a time: '/' and ':', the
+// neighbours of the digits, and points and signs anywhere must fail its
+// checks as they fail the loop's.
 TEST(ScanPlainDecimalTail, TakesShortPlainDecimalsAndDeclinesTheRest) {
   const std::regex plain("-?[0-9]+(\\.[0-9]*)?");
   std::mt19937 random(515);
-  const std::string alphabet = "01234567890123456789.-.-e \x80";
+  const std::string alphabet = "01234567890123456789.-.-e \x80/:";
   std::uniform_int_distribution<size_t> keyLength(0, 9);
   std::uniform_int_distribution<size_t> valueLength(0, 10);
   std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
@@ -234,6 +237,30 @@ TEST(ScanPlainDecimalTail, TakesShortPlainDecimalsAndDeclinesTheRest) {
     taken += expectTaken ? 1 : 0;
   }
   EXPECT_GT(taken, 10000);
+}
+
+// The edges of the word a line's last eight characters make: a value that
+// fills it, a point at either end, the largest mantissa a float holds
+// exactly and the next, and a line that is all value.
+TEST(ScanPlainDecimalTail, ReadsValuesThatFillTheLastWord) {
+  const struct {
+    const char* line;
+    size_t column;
+    bool taken;
+  } cases[] = {
+      {"P_X:16777216", 4, true},  {"P_X:16777217", 4, false}, {"P_X:-1677721", 4, true},
+      {"P_X:1677721.", 4, true},  {"P_X:.1677721", 4, false}, {"P_X:-.167772", 4, false},
+      {"P_X:1.6.7772", 4, false}, {"P_X:-1-67772", 4, false}, {"P_X:0.000001", 4, true},
+      {"Fuel:-0.0000", 5, true},  {"12345678", 0, true},      {"-1234567", 0, true},
+      {"P_X:99999999", 4, false}, {"P_X:1234567:", 4, false}, {"P_X:/1234567", 4, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    float value = -12345.0f;
+    ASSERT_EQ(ScanPlainDecimalTail(c.line, c.column, value), c.taken);
+    const std::string tail = std::string(c.line).substr(c.column);
+    ExpectSameFloat(value, c.taken ? ReadWithSscanf(tail).value : -12345.0f);
+  }
 }
 
 TEST(ScanFloatAt, AColumnAtOrPastTheEndReadsNothing) {
