@@ -192,11 +192,34 @@ void BM_ShowAll(benchmark::State& state, CanvasKind kind) {
   for (auto _ : state) viewer.Redraw(TrackWalk::kIndexed);
 }
 
-// What no redraw can avoid: the clear step and the map copied from the
-// cache, the same calls the draw command makes.
-void BM_Floor(benchmark::State& state) {
+// The floor laid in full: the clear step and the map copied from the
+// cache, the same calls the draw command makes, on a canvas made to forget
+// the floor it laid last (putting back a snapshot of itself does that).
+void BM_FullFloor(benchmark::State& state) {
   Viewer viewer(CanvasKind::kQImage);
   for (auto _ : state) {
+    state.PauseTiming();
+    viewer.surface->Restore(*viewer.surface->Snapshot());
+    state.ResumeTiming();
+    ClearImage(*viewer.surface, kImage1Width, kImage1Height);
+    DrawMapLayer(*viewer.surface, *viewer.cache, viewer.view, kCalibration, *MapBitmap());
+  }
+}
+
+// The floor as a redraw pays it while the time slider steps a second at a
+// time from the middle of the match: the canvas lays the clear and the map
+// again only where the redraw before drew its tracks, markers and labels.
+void BM_FloorInRedraw(benchmark::State& state) {
+  constexpr int kSteps = 3600;
+  Viewer viewer(CanvasKind::kQImage);
+  const int start = TimeAt(kMiddle);
+  int step = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    viewer.view.TimePos = start + step;
+    step = (step + 1) % kSteps;
+    viewer.Redraw(TrackWalk::kIndexed);
+    state.ResumeTiming();
     ClearImage(*viewer.surface, kImage1Width, kImage1Height);
     DrawMapLayer(*viewer.surface, *viewer.cache, viewer.view, kCalibration, *MapBitmap());
   }
@@ -277,7 +300,8 @@ BENCHMARK_CAPTURE(BM_Redraw, NullCanvasWalkFromHead, CanvasKind::kNull, TrackWal
     ->ArgName("start0_mid1_end2")
     ->DenseRange(kStart, kEnd)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorInRedraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SliderSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShowAll, NullCanvas, CanvasKind::kNull)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShowAll, QImage, CanvasKind::kQImage)->Unit(benchmark::kMillisecond);
@@ -308,7 +332,8 @@ class GoalReporter : public bench::MedianReporter {
  private:
   void PrintRedrawGoals() {
     const char* prefix = "BM_Redraw/QImage/start0_mid1_end2:";
-    const bench::Times floor = TimesOf("BM_Floor/");
+    const bench::Times floor = TimesOf("BM_FullFloor/");
+    const bench::Times floorInRedraw = TimesOf("BM_FloorInRedraw/");
     const bench::Times start = TimesOf(std::string(prefix) + "0");
     const bench::Times middle = TimesOf(std::string(prefix) + "1");
     const bench::Times end = TimesOf(std::string(prefix) + "2");
@@ -324,6 +349,11 @@ class GoalReporter : public bench::MedianReporter {
     const double worstWall = std::max({start.wall, middle.wall, end.wall});
     std::printf("dearest redraw / floor: %.2f cpu, %.2f wall (goal <= 3)\n", worstCpu / floor.cpu,
                 worstWall / floor.wall);
+    if (floorInRedraw.cpu > 0) {
+      std::printf("floor in a redraw / full floor: %.2f cpu, %.2f wall (%.0f us cpu, %.0f wall)\n",
+                  floorInRedraw.cpu / floor.cpu, floorInRedraw.wall / floor.wall, floorInRedraw.cpu,
+                  floorInRedraw.wall);
+    }
   }
 
   // Show All against an ordinary redraw, each as a slider step.

@@ -700,6 +700,107 @@ TEST_F(QImageCanvasTest, WhatFollowsAClearDrawsAsOnAWrittenClear) {
   }
 }
 
+// A redraw lays the clear and the map and draws over them; the canvas lays
+// them again only where it was drawn on since, when they are the ones it
+// last laid. After any mix of drawing, floors of the same or other boxes, a
+// map changed in between and snapshots put back, the picture must be the
+// one the clear and the copy give when they are laid in full one after the
+// other.
+TEST(QImageCanvasFloor, AFloorLaidAgainOnlyWhereDrawnIsTheFloorLaidInFull) {
+  constexpr int kWide = 200;
+  constexpr int kTall = 150;
+  QImageCanvas map = Gradient(90, 70);
+  QImageCanvas tracked(kWide, kTall);
+  QImageCanvas full(kWide, kTall);
+  std::unique_ptr<CanvasSnapshot> trackedKept = tracked.Snapshot();
+  std::unique_ptr<CanvasSnapshot> fullKept = full.Snapshot();
+  const Rect dests[] = {{0, 0, kWide, kTall}, {-5, 3, 85, 73}, {150, 0, 30, 140}, {10, 10, 60, 50}};
+  const Rect controls[] = {{0, 0, kWide + 10, kTall + 10}, {0, 0, 120, 100}};
+  std::mt19937 random(2024);
+  const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const auto x = [&] { return below(kWide + 40) - 20; };
+  const auto y = [&] { return below(kTall + 40) - 20; };
+  int floors = 0;
+  for (int step = 0; step < 2000; ++step) {
+    std::function<void(QImageCanvas&)> draw;
+    switch (below(10)) {
+      case 0: {
+        const int x0 = x(), y0 = y(), x1 = x0 + below(41) - 20, y1 = y0 + below(41) - 20;
+        draw = [=](QImageCanvas& c) {
+          c.SetPenColor(kRed);
+          c.MoveTo(x0, y0);
+          c.LineTo(x1, y1);
+        };
+        break;
+      }
+      case 1: {
+        const int x0 = x(), y0 = y(), w = below(12), h = below(12);
+        draw = [=](QImageCanvas& c) {
+          c.SetPenColor(kGreen);
+          c.Arc(x0, y0, x0 + w, y0 + h, x0, y0, x0, y0);
+        };
+        break;
+      }
+      case 2: {
+        const int x0 = x(), y0 = y(), x1 = x0 + below(9) + 1, y1 = y0 + below(9) + 1;
+        draw = [=](QImageCanvas& c) {
+          c.SetPenColor(kRed);
+          c.SetBrushColor(kWhite);
+          c.Rectangle(x0, y0, x1, y1);
+        };
+        break;
+      }
+      case 3: {
+        const int x0 = x(), y0 = y();
+        draw = [=](QImageCanvas& c) {
+          c.SetFontColor(kBlue);
+          c.TextOut(x0, y0, "P3 12.5");
+        };
+        break;
+      }
+      case 4: {
+        const int x0 = x(), y0 = y();
+        draw = [=](QImageCanvas& c) { c.SetPixel(x0, y0, kGreen); };
+        break;
+      }
+      case 5: {
+        const int x0 = x(), y0 = y();
+        draw = [&map, x0, y0](QImageCanvas& c) {
+          c.CopyRect({x0, y0, x0 + 15, y0 + 10}, map, {0, 0, 30, 20});
+        };
+        break;
+      }
+      case 6:
+        map.SetPixel(below(90), below(70), static_cast<Color>(step));
+        continue;
+      case 7:
+        if (below(2) == 0) {
+          trackedKept = tracked.Snapshot();
+          fullKept = full.Snapshot();
+        } else {
+          tracked.Restore(*trackedKept);
+          full.Restore(*fullKept);
+        }
+        continue;
+      default: {
+        const Rect dest = dests[below(3) == 0 ? below(4) : 0];
+        const Rect control = controls[below(4) == 0 ? 1 : 0];
+        Clear(tracked, kBlue, control);
+        tracked.CopyRect(dest, map, {0, 0, 90, 70});
+        Clear(full, kBlue, control);
+        static_cast<void>(full.Image());  // the clear written alone, the copy on its own
+        full.CopyRect(dest, map, {0, 0, 90, 70});
+        ++floors;
+        ASSERT_TRUE(tracked.Image() == full.Image()) << "step " << step;
+        continue;
+      }
+    }
+    draw(tracked);
+    draw(full);
+  }
+  EXPECT_GT(floors, 300);
+}
+
 TEST_F(QImageCanvasTest, CopyRectReadsASourceWhoseClearIsStillToBeWritten) {
   QImageCanvas source = Gradient(10, 10);
   Clear(source, kGreen);

@@ -35,6 +35,20 @@ raster::Box ToBox(const Rect& r) {
   return {r.left, r.top, r.right, r.bottom};
 }
 
+bool SameBox(const raster::Box& a, const raster::Box& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The part of a surface inside a box that lies within it.
+raster::Surface Part(const raster::Surface& s, const raster::Box& box) {
+  return {s.Row(box.top) + box.left, static_cast<int>(box.right - box.left),
+          static_cast<int>(box.bottom - box.top), s.stride};
+}
+
+raster::Box Shifted(const raster::Box& b, int64_t dx, int64_t dy) {
+  return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+}
+
 bool Contains(const raster::Box& outer, const raster::Box& inner) {
   return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
          outer.bottom >= inner.bottom;
@@ -63,7 +77,8 @@ struct QImageSnapshot final : CanvasSnapshot {
 }  // namespace
 
 QImageCanvas::QImageCanvas(int width, int height)
-    : image_(LargePageImage(std::max(width, 0), std::max(height, 0))) {
+    : image_(LargePageImage(std::max(width, 0), std::max(height, 0))),
+      damage_(image_.width(), image_.height()) {
   image_.fill(ToQRgb(kBlack));
 }
 
@@ -75,6 +90,7 @@ const QImage& QImageCanvas::Image() const {
 void QImageCanvas::Settle() const {
   if (!pendingFill_) return;
   raster::FillBox(WritablePixels(image_), pendingFill_->box, pendingFill_->pixel);
+  damage_.Add(pendingFill_->box);
   pendingFill_.reset();
 }
 
@@ -103,6 +119,8 @@ void QImageCanvas::MoveTo(int x, int y) {
 void QImageCanvas::LineTo(int x, int y) {
   Settle();
   raster::DrawLine(WritablePixels(image_), penX_, penY_, x, y, ToQRgb(pen_));
+  damage_.Add({std::min(penX_, x), std::min(penY_, y), int64_t{std::max(penX_, x)} + 1,
+               int64_t{std::max(penY_, y)} + 1});
   MoveTo(x, y);
 }
 
@@ -110,12 +128,16 @@ void QImageCanvas::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
   Settle();
   WritablePixels(image_).Row(y)[x] = ToQRgb(c);
+  damage_.Add({x, y, int64_t{x} + 1, int64_t{y} + 1});
 }
 
 void QImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   Settle();
   const raster::ArcEnds ends{x3, y3, x4, y4};
-  raster::DrawArc(WritablePixels(image_), NormalisedBox(x1, y1, x2, y2), ends, ToQRgb(pen_));
+  const raster::Box box = NormalisedBox(x1, y1, x2, y2);
+  raster::DrawArc(WritablePixels(image_), box, ends, ToQRgb(pen_));
+  // A box of no width or height still draws its tips.
+  damage_.Add({box.left, box.top, box.right + 1, box.bottom + 1});
 }
 
 void QImageCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -136,6 +158,7 @@ void QImageCanvas::Rectangle(int left, int top, int right, int bottom) {
   raster::FillBox(s, {box.left, box.bottom - 1, box.right, box.bottom}, pen);
   raster::FillBox(s, {box.left, box.top, box.left + 1, box.bottom}, pen);
   raster::FillBox(s, {box.right - 1, box.top, box.right, box.bottom}, pen);
+  damage_.Add(box);
 }
 
 void QImageCanvas::TextOut(int x, int y, std::string_view text) {
@@ -155,6 +178,10 @@ void QImageCanvas::TextOut(int x, int y, std::string_view text) {
   raster::FillBox(s, {x, y, int64_t{x} + stamp.width, int64_t{y} + stamp.height}, ToQRgb(brush_));
   const raster::Mask ink{stamp.ink.data(), stamp.inkWidth, stamp.inkHeight};
   raster::FillMask(s, int64_t{x} + stamp.inkLeft, int64_t{y} + stamp.inkTop, ink, ToQRgb(font_));
+  damage_.Add({x, y, int64_t{x} + stamp.width, int64_t{y} + stamp.height});
+  damage_.Add({int64_t{x} + stamp.inkLeft, int64_t{y} + stamp.inkTop,
+               int64_t{x} + stamp.inkLeft + stamp.inkWidth,
+               int64_t{y} + stamp.inkTop + stamp.inkHeight});
 }
 
 void QImageCanvas::StretchDraw(const Rect& dest, const Bitmap& bitmap) {
@@ -177,11 +204,35 @@ void QImageCanvas::Blit(const Rect& dest, const QImage& source, const Rect& srcR
   const raster::Surface to = WritablePixels(image_);
   const raster::ConstSurface from = PixelsOf(source);
   if (pendingFill_) {
-    raster::FillAndStretchCopy(to, *pendingFill_, ToBox(dest), from, ToBox(srcRect));
+    LayFloor(to, from, ToBox(dest), ToBox(srcRect), source.cacheKey());
     pendingFill_.reset();
   } else {
     raster::StretchCopy(to, ToBox(dest), from, ToBox(srcRect));
+    damage_.Add(NormalisedBox(dest.left, dest.top, dest.right, dest.bottom));
   }
+}
+
+void QImageCanvas::LayFloor(const raster::Surface& to, const raster::ConstSurface& from,
+                            const raster::Box& dest, const raster::Box& src, qint64 sourceKey) {
+  const raster::Fill& fill = *pendingFill_;
+  const bool same = floor_ && floor_->sourceKey == sourceKey && floor_->fill.pixel == fill.pixel &&
+                    SameBox(floor_->fill.box, fill.box) && SameBox(floor_->dest, dest) &&
+                    SameBox(floor_->src, src);
+  if (!same) {
+    raster::FillAndStretchCopy(to, fill, dest, from, src);
+  } else {
+    // The nearest-neighbour mapping depends only on a pixel's place in the
+    // destination box, so a part of the surface with the boxes moved by its
+    // corner gets the very pixels the whole would.
+    for (const raster::Box& part : damage_.Boxes()) {
+      const int64_t dx = -part.left;
+      const int64_t dy = -part.top;
+      raster::FillAndStretchCopy(Part(to, part), {Shifted(fill.box, dx, dy), fill.pixel},
+                                 Shifted(dest, dx, dy), from, src);
+    }
+  }
+  floor_ = Floor{fill, dest, src, sourceKey};
+  damage_.Clear();
 }
 
 std::unique_ptr<CanvasSnapshot> QImageCanvas::Snapshot() const {
@@ -204,6 +255,7 @@ void QImageCanvas::Restore(const CanvasSnapshot& snapshot) {
   // A fill still waiting belongs to what is put back over it.
   pendingFill_.reset();
   image_ = kept->image;
+  floor_.reset();
   pen_ = kept->pen;
   brush_ = kept->brush;
   font_ = kept->font;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/canvas.h"
+#include "platform/raster/damage.h"
 #include "platform/raster/raster.h"
 
 namespace vhr {
@@ -37,6 +38,10 @@ class QImageCanvas : public Canvas {
   void Settle() const;
   // Draws the source onto dest, after the pending fill if there is one.
   void Blit(const Rect& dest, const QImage& source, const Rect& srcRect);
+  // The pending fill and the copy over it, laid again only where the
+  // surface was drawn on when they are the ones it last had.
+  void LayFloor(const raster::Surface& to, const raster::ConstSurface& from,
+                const raster::Box& dest, const raster::Box& src, qint64 sourceKey);
 
   // A redraw starts by filling the image control's box of the surface and
   // then, with a map, copies the map over much of it. The fill waits for the
@@ -46,6 +51,20 @@ class QImageCanvas : public Canvas {
   // either way.
   mutable QImage image_;
   mutable std::optional<raster::Fill> pendingFill_;
+
+  // The last fill and copy laid as one, and where the surface was drawn on
+  // since: outside the damage it still holds what they laid. The source is
+  // known by its cache key, which Qt changes whenever its pixels may have
+  // been written. Every call that writes pixels adds its box; putting back a
+  // snapshot forgets the floor.
+  struct Floor {
+    raster::Fill fill;
+    raster::Box dest;
+    raster::Box src;
+    qint64 sourceKey = 0;
+  };
+  std::optional<Floor> floor_;
+  mutable raster::Damage damage_;
   Color pen_ = 0;
   Color brush_ = 0xFFFFFF;
   Color font_ = 0;
