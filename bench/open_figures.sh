@@ -5,7 +5,9 @@
 # LOG`, on a generated log of 16 players in player blocks. Each round runs
 # both in turn, so that other work on a shared machine weighs on both alike;
 # the ratio of each round's pair is taken, and the medians over the rounds are
-# printed.
+# printed. The Open alone, as the program's own clock takes it from the
+# start of the Open to the end of the first paint, is set against the same
+# summary runs.
 #
 #   bench/open_figures.sh [BIN_DIR]
 #
@@ -29,11 +31,13 @@ if [[ ! -f $log ]]; then
   "$bin/vhr-generate-match" --seed 7 --players 16 --size "$bytes" -o "$log"
 fi
 
-# wall CMD...: runs CMD with its output discarded; prints its wall time in
-# seconds.
+# wall CMD...: runs CMD with its output kept in $out; prints its wall time
+# in seconds.
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
 wall() {
   local TIMEFORMAT='%3R' t
-  t=$({ time "$@" >/dev/null 2>&1; } 2>&1)
+  t=$({ time "$@" >"$out" 2>&1; } 2>&1)
   echo "$t"
 }
 
@@ -43,13 +47,17 @@ rows=""
 echo "load: $(uptime)"
 for ((round = 1; round <= runs; ++round)); do
   ow=$(wall env QT_QPA_PLATFORM=offscreen "$bin/open-first-paint" "$log")
+  # The Open alone, from the program's own clock: the process less the
+  # viewer's start-up and its exit.
+  om=$(sed -n 's/^open to first paint: \([0-9.]*\) ms$/\1/p' "$out")
   sw=$(wall "$bin/vhreplay-cli" summary "$log")
-  rows+="$ow $sw"$'\n'
+  rows+="$ow $sw $(awk "BEGIN { print $om / 1000 }")"$'\n'
 done
 echo "load: $(uptime)"
 column() { awk "{ print $1 }" <<<"$rows" | sed '/^$/d' | median; }
 printf 'medians of %d rounds, %s bytes; ratio = open / summary, per round\n' "$runs" \
   "$(stat -c %s "$log")"
-printf '%12s %12s %8s\n' "open s" "summary s" ratio
-printf '%12.3f %12.3f %8.2f\n' "$(column '$1')" "$(column '$2')" "$(column '$1 / $2')"
-echo "goal: ratio <= 1.2"
+printf '%12s %12s %8s %16s %8s\n' "open s" "summary s" ratio "open alone s" ratio
+printf '%12.3f %12.3f %8.2f %16.3f %8.2f\n' "$(column '$1')" "$(column '$2')" "$(column '$1 / $2')" \
+  "$(column '$3')" "$(column '$3 / $2')"
+echo "goal: ratio <= 1.2 (open: the whole viewer process; open alone: from the Open to the paint)"

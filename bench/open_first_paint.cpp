@@ -4,6 +4,7 @@
 // soon as the replay image has painted the loaded log.
 //   open-first-paint LOG
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
@@ -17,15 +18,22 @@
 namespace {
 
 // Quits once the watched widget has painted after the load: the paint
-// event is let through, and the quit queued behind it.
+// event is let through, and the quit queued behind it. Prints the time from
+// the start of the Open to the end of that paint, the Open as the user of a
+// running viewer waits for it.
 class QuitAfterPaint : public QObject {
  public:
   bool loaded = false;
+  QElapsedTimer sinceOpen;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (loaded && event->type() == QEvent::Paint) {
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      QTimer::singleShot(0, qApp, [this] {
+        std::printf("open to first paint: %.1f ms\n",
+                    static_cast<double>(sinceOpen.nsecsElapsed()) / 1e6);
+        QCoreApplication::quit();
+      });
       loaded = false;
     }
     return QObject::eventFilter(watched, event);
@@ -48,6 +56,7 @@ int main(int argc, char* argv[]) {
   window.findChild<vhr::ReplayImage*>()->installEventFilter(&quit);
   window.show();
   QTimer::singleShot(0, &window, [&] {
+    quit.sinceOpen.start();
     window.OpenLogFile(log);
     // Quitting closes the window, which empties the list.
     std::printf("%zu samples\n", state.replay.EventList.Count());
