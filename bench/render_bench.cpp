@@ -194,13 +194,13 @@ void BM_ShowAll(benchmark::State& state, CanvasKind kind) {
 
 // The floor laid in full: the clear step and the map copied from the
 // cache, the same calls the draw command makes, on a canvas made to forget
-// the floor it laid last (putting back a snapshot of itself does that).
+// the floor it laid last. Putting back a snapshot of itself does that and
+// copies no pixels; it is timed too, as pausing the clock around it would
+// cost the floor more (the pause's system calls cool the caches).
 void BM_FullFloor(benchmark::State& state) {
   Viewer viewer(CanvasKind::kQImage);
   for (auto _ : state) {
-    state.PauseTiming();
     viewer.surface->Restore(*viewer.surface->Snapshot());
-    state.ResumeTiming();
     ClearImage(*viewer.surface, kImage1Width, kImage1Height);
     DrawMapLayer(*viewer.surface, *viewer.cache, viewer.view, kCalibration, *MapBitmap());
   }
