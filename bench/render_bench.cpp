@@ -126,9 +126,14 @@ struct Viewer {
     RefreshMapCache(*cache, view.Zoom, kCalibration.sx, kCalibration.sy, *MapBitmap());
   }
 
-  ReplayReadouts Redraw(TrackWalk walk) {
+  // The clear step and the map copied from the cache.
+  void LayFloor() {
     ClearImage(*surface, kImage1Width, kImage1Height);
     DrawMapLayer(*surface, *cache, view, kCalibration, *MapBitmap());
+  }
+
+  ReplayReadouts Redraw(TrackWalk walk) {
+    LayFloor();
     zoomCaption = ZoomCaption(kCalibration.sx, view.Zoom);
     settings.timePos = static_cast<float>(view.TimePos);
     return DrawTracksAndMarkers(Replay(), index, TheMatch().log, settings, style, view, *surface,
@@ -169,18 +174,31 @@ void BM_Redraw(benchmark::State& state, CanvasKind kind, TrackWalk walk) {
   state.SetLabel("to " + Shown(readouts.windowEnd) + ", players " + readouts.players);
 }
 
+// The time slider stepping a second at a time from the middle of the
+// match, and back to the middle after an hour.
+class SliderSteps {
+ public:
+  int Next() {
+    const int time = start_ + step_;
+    step_ = (step_ + 1) % kSteps;
+    return time;
+  }
+
+ private:
+  static constexpr int kSteps = 3600;
+  int start_ = TimeAt(kMiddle);
+  int step_ = 0;
+};
+
 // Redraws as the time slider steps a second at a time from the middle of
 // the match: the labels and event lines change as the match goes on, so the
 // canvas meets new text as it does while the user scrubs, not only the text
 // of the redraw before.
 void BM_SliderSteps(benchmark::State& state) {
-  constexpr int kSteps = 3600;
   Viewer viewer(CanvasKind::kQImage);
-  const int start = TimeAt(kMiddle);
-  int step = 0;
+  SliderSteps slider;
   for (auto _ : state) {
-    viewer.view.TimePos = start + step;
-    step = (step + 1) % kSteps;
+    viewer.view.TimePos = slider.Next();
     viewer.Redraw(TrackWalk::kIndexed);
   }
 }
@@ -201,8 +219,7 @@ void BM_FullFloor(benchmark::State& state) {
   Viewer viewer(CanvasKind::kQImage);
   for (auto _ : state) {
     viewer.surface->Restore(*viewer.surface->Snapshot());
-    ClearImage(*viewer.surface, kImage1Width, kImage1Height);
-    DrawMapLayer(*viewer.surface, *viewer.cache, viewer.view, kCalibration, *MapBitmap());
+    viewer.LayFloor();
   }
 }
 
@@ -210,18 +227,14 @@ void BM_FullFloor(benchmark::State& state) {
 // time from the middle of the match: the canvas lays the clear and the map
 // again only where the redraw before drew its tracks, markers and labels.
 void BM_FloorInRedraw(benchmark::State& state) {
-  constexpr int kSteps = 3600;
   Viewer viewer(CanvasKind::kQImage);
-  const int start = TimeAt(kMiddle);
-  int step = 0;
+  SliderSteps slider;
   for (auto _ : state) {
     state.PauseTiming();
-    viewer.view.TimePos = start + step;
-    step = (step + 1) % kSteps;
+    viewer.view.TimePos = slider.Next();
     viewer.Redraw(TrackWalk::kIndexed);
     state.ResumeTiming();
-    ClearImage(*viewer.surface, kImage1Width, kImage1Height);
-    DrawMapLayer(*viewer.surface, *viewer.cache, viewer.view, kCalibration, *MapBitmap());
+    viewer.LayFloor();
   }
 }
 
