@@ -69,11 +69,13 @@ QImage ReadRunLength(QFile& file, std::string& error) {
   const QImage ones = DecodeOnto(file, 0xFF, error);
   if (ones.isNull()) return {};
   QImage pixels = zeros.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < pixels.height(); ++y) {
+  const int width = pixels.width();
+  const int height = pixels.height();
+  for (int y = 0; y < height; ++y) {
     const uchar* a = zeros.constScanLine(y);
     const uchar* b = ones.constScanLine(y);
     auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-    for (int x = 0; x < pixels.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       if (a[x] != b[x]) out[x] = qRgb(0, 0, 0);
     }
   }
@@ -137,11 +139,15 @@ QImage Indexed8ToRgb32(const QImage& image) {
   const QImage colours = indices.convertToFormat(QImage::Format_RGB32);
   const auto* table = reinterpret_cast<const QRgb*>(colours.constScanLine(0));
 
-  QImage pixels = LargePageImage(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y) {
+  // The sizes are read once: QImage's accessors are calls into Qt that the
+  // compiler cannot lift out of the loops, one per pixel otherwise.
+  const int width = image.width();
+  const int height = image.height();
+  QImage pixels = LargePageImage(width, height);
+  for (int y = 0; y < height; ++y) {
     const uchar* in = image.constScanLine(y);
     auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) out[x] = table[in[x]];
+    for (int x = 0; x < width; ++x) out[x] = table[in[x]];
   }
   return pixels;
 }
