@@ -35,10 +35,6 @@ raster::Box ToBox(const Rect& r) {
   return {r.left, r.top, r.right, r.bottom};
 }
 
-bool SameBox(const raster::Box& a, const raster::Box& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 // The part of a surface inside a box that lies within it.
 raster::Surface Part(const raster::Surface& s, const raster::Box& box) {
   return {s.Row(box.top) + box.left, static_cast<int>(box.right - box.left),
@@ -215,10 +211,8 @@ void QImageCanvas::Blit(const Rect& dest, const QImage& source, const Rect& srcR
 void QImageCanvas::LayFloor(const raster::Surface& to, const raster::ConstSurface& from,
                             const raster::Box& dest, const raster::Box& src, qint64 sourceKey) {
   const raster::Fill& fill = *pendingFill_;
-  const bool same = floor_ && floor_->sourceKey == sourceKey && floor_->fill.pixel == fill.pixel &&
-                    SameBox(floor_->fill.box, fill.box) && SameBox(floor_->dest, dest) &&
-                    SameBox(floor_->src, src);
-  if (!same) {
+  const Floor next{fill, dest, src, sourceKey};
+  if (floor_ != next) {
     raster::FillAndStretchCopy(to, fill, dest, from, src);
   } else {
     // The nearest-neighbour mapping depends only on a pixel's place in the
@@ -231,7 +225,7 @@ void QImageCanvas::LayFloor(const raster::Surface& to, const raster::ConstSurfac
                                  Shifted(dest, dx, dy), from, src);
     }
   }
-  floor_ = Floor{fill, dest, src, sourceKey};
+  floor_ = next;
   damage_.Clear();
 }
 

@@ -62,6 +62,8 @@ class QImageCanvas : public Canvas {
     raster::Box dest;
     raster::Box src;
     qint64 sourceKey = 0;
+
+    bool operator==(const Floor&) const = default;
   };
   std::optional<Floor> floor_;
   mutable raster::Damage damage_;

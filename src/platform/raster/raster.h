@@ -36,6 +36,8 @@ struct Box {
   int64_t top = 0;
   int64_t right = 0;
   int64_t bottom = 0;
+
+  bool operator==(const Box&) const = default;
 };
 
 // Fills the columns x0..x1 (inclusive) of row y, clipped.
@@ -89,6 +91,8 @@ void StretchCopy(const Surface& dst, const Box& dstBox, const ConstSurface& src,
 struct Fill {
   Box box;
   uint32_t pixel = 0;
+
+  bool operator==(const Fill&) const = default;
 };
 
 // The picture that FillBox of the fill and then StretchCopy leave, made row
