@@ -70,6 +70,25 @@ TEST_F(LoadBitmapFileTest, IndexedBitmapsLoadToo) {
   EXPECT_EQ(dynamic_cast<const QtBitmap&>(*bitmap).Image().pixel(3, 3), qRgb(0, 128, 255));
 }
 
+// The name says BMP, but the bytes decide: a map saved in a format Qt reads
+// itself (PNG, PPM) or through a plugin (ICO) under the expected name loads
+// as well.
+TEST_F(LoadBitmapFileTest, AMapInAnotherFormatUnderABmpNameLoads) {
+  QImage image(5, 3, QImage::Format_RGB32);
+  image.fill(qRgb(40, 80, 120));
+  image.setPixel(4, 2, qRgb(250, 250, 0));
+  for (const char* format : {"PNG", "PPM", "ICO"}) {
+    const QString path = dir_.filePath("map.bmp");
+    QFile::remove(path);
+    ASSERT_TRUE(image.save(path, format)) << format;
+
+    const auto bitmap = LoadBitmapFile(path.toStdString(), error_);
+    ASSERT_NE(bitmap, nullptr) << format << ": " << error_;
+    const auto& loaded = dynamic_cast<const QtBitmap&>(*bitmap).Image();
+    EXPECT_EQ(loaded.pixel(0, 0), qRgb(40, 80, 120)) << format;
+    EXPECT_EQ(loaded.pixel(4, 2), qRgb(250, 250, 0)) << format;
+  }
+}
 // 8-bit maps take the colours Qt's own conversion gives each index, with
 // short colour tables, indices past the table, colours with alpha and rows
 // that need padding.

@@ -23,6 +23,18 @@ QImageReader& Limited(QImageReader& reader) {
   return reader;
 }
 
+// For a file that begins as a BMP does. A reader left to find the format
+// itself first asks every image format plugin installed whether it can read
+// the file, loading each plugin and the libraries it needs (a JPEG decoder
+// among them): a third of the time a map takes to load. Qt's own BMP reader
+// is the one that would read such a file anyway. Other files are still left
+// to find their format, so that a map saved in another format under the
+// expected name still loads.
+void ReadAsBmp(QImageReader& reader) {
+  reader.setFormat("bmp");
+  reader.setAutoDetectImageFormat(false);
+}
+
 std::string TooLargeReason(const QSize& size) {
   if (!size.isValid()) return {};
   const int64_t pixels = int64_t{size.width()} * size.height();
@@ -40,6 +52,7 @@ std::string NotReadable(const QImageReader& reader) {
 QImage DecodeOnto(QFile& file, uchar fill, std::string& error) {
   file.seek(0);
   QImageReader reader(&file);
+  ReadAsBmp(reader);
   Limited(reader);
   QImage image(reader.size(), reader.imageFormat());
   if (image.format() != QImage::Format_Indexed8) {
@@ -86,6 +99,7 @@ QImage Read(QFile& file, const std::optional<BmpLayout>& bmp, std::string& error
   if (bmp && IsRunLength(*bmp)) return ReadRunLength(file, error);
   file.seek(0);
   QImageReader reader(&file);
+  if (bmp) ReadAsBmp(reader);
   QImage image = Limited(reader).read();
   if (image.isNull()) error = NotReadable(reader);
   return image;
@@ -119,6 +133,7 @@ QImage ReadChecked(QFile& file, std::string& error) {
   const QByteArray head = file.peek(kBmpHeadBytes);
   const std::optional<BmpLayout> bmp = ReadBmpLayout(std::string_view(head.data(), head.size()));
   QImageReader probe(&file);
+  if (bmp) ReadAsBmp(probe);
   error = TooLargeReason(probe.size());
   if (!error.empty()) return {};
   QImage image = Read(file, bmp, error);
