@@ -1,11 +1,24 @@
 #include "cli/cli_load_sink.h"
 
+#include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "cli/foreign_output_muted.h"
 #include "platform/qt/qt_bitmap.h"
 
 namespace vhr::cli {
+
+// What a checked map leaves in the map table: its size, once read.
+class CliLoadSink::MapBeingChecked : public Bitmap {
+ public:
+  explicit MapBeingChecked(std::shared_future<CheckedMap> result) : result_(std::move(result)) {}
+  int Width() const override { return result_.get().width; }
+  int Height() const override { return result_.get().height; }
+
+ private:
+  std::shared_future<CheckedMap> result_;
+};
 
 CliLoadSink::CliLoadSink(std::string mapDir, EventLineHandler onEventLine, MapBitmaps maps)
     : mapDir_(std::move(mapDir)), onEventLine_(std::move(onEventLine)), maps_(maps) {}
@@ -16,8 +29,55 @@ void CliLoadSink::AppendEventLine(const std::string& line) {
 
 std::shared_ptr<const Bitmap> CliLoadSink::LoadMapBitmap(const std::string& fileName,
                                                          std::string& error) {
+  if (maps_ == MapBitmaps::kChecked) {
+    return std::make_shared<MapBeingChecked>(StartMapCheck(fileName));
+  }
   const ForeignOutputMuted muted;
   return LoadBitmapFile(mapDir_ + fileName, error);
+}
+
+// A log that chooses the same map again, as a long match does, has it read
+// once.
+std::shared_future<CliLoadSink::CheckedMap> CliLoadSink::StartMapCheck(
+    const std::string& fileName) {
+  const auto same = [&](const MapCheck& check) { return check.fileName == fileName; };
+  if (const auto found = std::find_if(checks_.begin(), checks_.end(), same);
+      found != checks_.end()) {
+    return found->result;
+  }
+  auto read = [this, path = mapDir_ + fileName] {
+    const std::lock_guard lock(reading_);
+    const ForeignOutputMuted muted;
+    CheckedMap checked;
+    if (const auto bitmap = LoadBitmapFile(path, checked.error)) {
+      checked.loaded = true;
+      checked.width = bitmap->Width();
+      checked.height = bitmap->Height();
+    }
+    return checked;
+  };
+  std::shared_future<CheckedMap> result;
+  try {
+    result = std::async(std::launch::async, read).share();
+  } catch (const std::system_error&) {
+    result = std::async(std::launch::deferred, read).share();  // no thread to spare
+  }
+  checks_.push_back({fileName, result});
+  return result;
+}
+
+void CliLoadSink::FinishMapChecks(ReplayStore& store, MapTableType& maps,
+                                  std::vector<MapLoadFailure>& failures) {
+  for (const MapCheck& check : checks_) {
+    const CheckedMap& checked = check.result.get();
+    if (checked.loaded) continue;
+    failures.push_back({check.fileName, checked.error});
+    for (size_t i = 0; i < maps.size(); ++i) {
+      if (maps[i].fileName != check.fileName) continue;
+      maps[i].bitmap = nullptr;
+      if (store.MapIndex == static_cast<int32_t>(i)) store.MapIndex = -1;
+    }
+  }
 }
 
 void CliLoadSink::WriteCalibration(const std::string& /*offsetX*/, const std::string& /*offsetY*/,

@@ -47,6 +47,7 @@ int LoadLogIntoStore(const LogOptions& options, const CommandEnv& env,
   return LoadLogForCommand(
       options, env, [&](ByteSource& log, uint64_t size, const MapFailureReport& reportMaps) {
         loaded.result = LoadGameLogFromSource(log, size, loaded.store, loaded.maps, sink);
+        sink.FinishMapChecks(loaded.store, loaded.maps, loaded.result.mapFailures);
         reportMaps(loaded.result.mapFailures);
         return loaded.result;
       });

@@ -45,8 +45,9 @@ struct LoadedLog {
 
 // The load of the commands that print what a log holds: as the viewer's
 // Open command, handing every event log line to onEventLine as it is written.
+// The level's map is only checked (see MapBitmaps), unless maps says more.
 int LoadLogIntoStore(const LogOptions& options, const CommandEnv& env,
                      const EventLineHandler& onEventLine, LoadedLog& loaded,
-                     MapBitmaps maps = MapBitmaps::kLoaded);
+                     MapBitmaps maps = MapBitmaps::kChecked);
 
 }  // namespace vhr::cli
