@@ -6,8 +6,9 @@
 # both in turn, so that other work on a shared machine weighs on both alike;
 # the ratio of each round's pair is taken, and the medians over the rounds are
 # printed. The Open alone, as the program's own clock takes it from the
-# start of the Open to the end of the first paint, is set against the same
-# summary runs.
+# start of the Open to the end of the first paint, and the time from the
+# program's start to the end of that paint, its exit left out, are set
+# against the same summary runs.
 #
 #   bench/open_figures.sh [BIN_DIR]
 #
@@ -46,18 +47,22 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 rows=""
 echo "load: $(uptime)"
 for ((round = 1; round <= runs; ++round)); do
+  started=$EPOCHREALTIME
   ow=$(wall env QT_QPA_PLATFORM=offscreen "$bin/open-first-paint" "$log")
+  painted=$(sed -n 's/^first paint at: \([0-9.]*\) s$/\1/p' "$out")
   # The Open alone, from the program's own clock: the process less the
   # viewer's start-up and its exit.
   om=$(sed -n 's/^open to first paint: \([0-9.]*\) ms$/\1/p' "$out")
   sw=$(wall "$bin/vhreplay-cli" summary "$log")
-  rows+="$ow $sw $(awk "BEGIN { print $om / 1000 }")"$'\n'
+  rows+="$ow $sw $(awk "BEGIN { print $om / 1000, $painted - $started }")"$'\n'
 done
 echo "load: $(uptime)"
 column() { awk "{ print $1 }" <<<"$rows" | sed '/^$/d' | median; }
 printf 'medians of %d rounds, %s bytes; ratio = open / summary, per round\n' "$runs" \
   "$(stat -c %s "$log")"
-printf '%12s %12s %8s %16s %8s\n' "open s" "summary s" ratio "open alone s" ratio
-printf '%12.3f %12.3f %8.2f %16.3f %8.2f\n' "$(column '$1')" "$(column '$2')" "$(column '$1 / $2')" \
-  "$(column '$3')" "$(column '$3 / $2')"
-echo "goal: ratio <= 1.2 (open: the whole viewer process; open alone: from the Open to the paint)"
+printf '%12s %12s %8s %16s %8s %16s %8s\n' "open s" "summary s" ratio "to paint s" ratio \
+  "open alone s" ratio
+printf '%12.3f %12.3f %8.2f %16.3f %8.2f %16.3f %8.2f\n' "$(column '$1')" "$(column '$2')" \
+  "$(column '$1 / $2')" "$(column '$4')" "$(column '$4 / $2')" "$(column '$3')" "$(column '$3 / $2')"
+echo "goal: ratio <= 1.2 (open: the whole viewer process; to paint: from its start to the end"
+echo "of the first paint, its exit left out; open alone: from the Open to the paint)"

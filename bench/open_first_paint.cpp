@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -20,7 +21,9 @@ namespace {
 // Quits once the watched widget has painted after the load: the paint
 // event is let through, and the quit queued behind it. Prints the time from
 // the start of the Open to the end of that paint, the Open as the user of a
-// running viewer waits for it.
+// running viewer waits for it, and the wall clock at the end of that paint,
+// so that a script that noted the clock when it started the program can
+// tell the time to the first frame without the program's exit.
 class QuitAfterPaint : public QObject {
  public:
   bool loaded = false;
@@ -30,8 +33,10 @@ class QuitAfterPaint : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (loaded && event->type() == QEvent::Paint) {
       QTimer::singleShot(0, qApp, [this] {
-        std::printf("open to first paint: %.1f ms\n",
-                    static_cast<double>(sinceOpen.nsecsElapsed()) / 1e6);
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("open to first paint: %.1f ms\nfirst paint at: %.6f s\n",
+                    static_cast<double>(sinceOpen.nsecsElapsed()) / 1e6,
+                    std::chrono::duration<double>(now).count());
         QCoreApplication::quit();
       });
       loaded = false;
