@@ -1,6 +1,7 @@
 #include "cli/cli_load_sink.h"
 
 #include <algorithm>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -20,6 +21,20 @@ class CliLoadSink::MapBeingChecked : public Bitmap {
   std::shared_future<CheckedMap> result_;
 };
 
+namespace {
+
+// Standard error is muted for the whole process while a map is read, so
+// maps are read one at a time: two reads muting it at once could leave it
+// muted.
+std::shared_ptr<const Bitmap> ReadMap(const std::string& path, std::string& error) {
+  static std::mutex reading;
+  const std::lock_guard lock(reading);
+  const ForeignOutputMuted muted;
+  return LoadBitmapFile(path, error);
+}
+
+}  // namespace
+
 CliLoadSink::CliLoadSink(std::string mapDir, EventLineHandler onEventLine, MapBitmaps maps)
     : mapDir_(std::move(mapDir)), onEventLine_(std::move(onEventLine)), maps_(maps) {}
 
@@ -32,8 +47,7 @@ std::shared_ptr<const Bitmap> CliLoadSink::LoadMapBitmap(const std::string& file
   if (maps_ == MapBitmaps::kChecked) {
     return std::make_shared<MapBeingChecked>(StartMapCheck(fileName));
   }
-  const ForeignOutputMuted muted;
-  return LoadBitmapFile(mapDir_ + fileName, error);
+  return ReadMap(mapDir_ + fileName, error);
 }
 
 // A log that chooses the same map again, as a long match does, has it read
@@ -45,11 +59,11 @@ std::shared_future<CliLoadSink::CheckedMap> CliLoadSink::StartMapCheck(
       found != checks_.end()) {
     return found->result;
   }
-  auto read = [this, path = mapDir_ + fileName] {
-    const std::lock_guard lock(reading_);
-    const ForeignOutputMuted muted;
+  // Holds nothing of the sink: the stand-in in the map table, and the read
+  // with it, may outlive the sink.
+  auto read = [path = mapDir_ + fileName] {
     CheckedMap checked;
-    if (const auto bitmap = LoadBitmapFile(path, checked.error)) {
+    if (const auto bitmap = ReadMap(path, checked.error)) {
       checked.loaded = true;
       checked.width = bitmap->Width();
       checked.height = bitmap->Height();

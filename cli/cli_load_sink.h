@@ -6,7 +6,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -74,10 +73,6 @@ class CliLoadSink : public LoadSink {
   std::string mapDir_;
   EventLineHandler onEventLine_;
   MapBitmaps maps_;
-  // One map read at a time: standard error is muted for the whole process
-  // while one is read, and two threads muting it at once could leave it so.
-  std::mutex reading_;
-  // Declared last: destroyed first, waiting for the reads still going on.
   std::vector<MapCheck> checks_;
 };
 
