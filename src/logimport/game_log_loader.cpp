@@ -1,5 +1,6 @@
 #include "logimport/game_log_loader.h"
 
+#include <optional>
 #include <utility>
 
 #include "logimport/event_log_writer.h"
@@ -8,11 +9,15 @@
 #include "logimport/line_parser.h"
 #include "logimport/line_reader.h"
 #include "logimport/load_messages.h"
+#include "logimport/read_ahead_source.h"
 #include "platform/c_locale.h"
 #include "platform/convert.h"
 
 namespace vhr {
 namespace {
+
+// Below this, a load is over before a thread would pay for itself.
+constexpr uint64_t kReadAheadFrom = 4 * LineReader::kBlockSize;
 
 // Both times are floats; the difference is taken at full precision so that
 // 0.1 and 0.3 read 0.200000010430813, as the first viewer showed them.
@@ -87,9 +92,14 @@ LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore&
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);
   LoadMessages messages(sink);
-  PacedByteSource paced(source, size, messages);
+  // A long file is read a block ahead; a pipe (its size unknown) or a short
+  // file as the lines need it.
+  std::optional<ReadAheadByteSource> ahead;
+  if (size >= kReadAheadFrom) ahead.emplace(source, LineReader::kBlockSize);
+  ByteSource& input = ahead ? static_cast<ByteSource&>(*ahead) : source;
+  PacedByteSource paced(input, size, messages);
   LineReader reader(paced);  // reads the first block, so a directory fails here
-  if (std::string error = source.Error(); !error.empty()) {
+  if (std::string error = input.Error(); !error.empty()) {
     eventLog.Append("Error Opening File");
     LoadResult failed;
     failed.openError = std::move(error);
@@ -98,7 +108,7 @@ LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore&
   LoadResult result = ReadAllLines(reader, size, store, maps, sink, messages, eventLog);
   // A failure further on ends the load like the end of the file, but the
   // caller must not take what was read for the whole log.
-  result.readError = source.Error();
+  result.readError = input.Error();
   return result;
 }
 

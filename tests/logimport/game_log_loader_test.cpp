@@ -212,16 +212,20 @@ std::string RepeatedLine(const std::string& line, size_t bytes) {
 }
 
 TEST(GameLogLoader, AReadFailurePartWayKeepsWhatWasReadAndSaysSo) {
-  // Past the first block, so the failure comes after the load has begun.
-  const std::string text = RepeatedLine("P1Z: 1\r\n", 3 << 20);
-  const size_t failAt = (3 << 20) / 2;
-  FailingSource source(text, failAt);
-  LoadRun run;
-  run.result = LoadGameLogFromSource(source, text.size(), run.store, run.maps, run.sink);
-  EXPECT_TRUE(run.result.opened);
-  EXPECT_EQ(run.result.readError, "Input/output error");
-  EXPECT_EQ(run.store.EventList.Count(), failAt / 8);
-  ExpectSameLoad(run, LoadText(text.substr(0, failAt)));
+  // Past the first block, so the failure comes after the load has begun; a
+  // short file and one long enough to be read ahead of the parser.
+  for (const size_t bytes : {size_t{3} << 20, size_t{9} << 20}) {
+    SCOPED_TRACE(bytes);
+    const std::string text = RepeatedLine("P1Z: 1\r\n", bytes);
+    const size_t failAt = bytes / 2;
+    FailingSource source(text, failAt);
+    LoadRun run;
+    run.result = LoadGameLogFromSource(source, text.size(), run.store, run.maps, run.sink);
+    EXPECT_TRUE(run.result.opened);
+    EXPECT_EQ(run.result.readError, "Input/output error");
+    EXPECT_EQ(run.store.EventList.Count(), failAt / 8);
+    ExpectSameLoad(run, LoadText(text.substr(0, failAt)));
+  }
 }
 
 TEST(GameLogLoader, ASourceThatFailsAtOnceCannotBeOpened) {

@@ -1,0 +1,77 @@
+#include "logimport/read_ahead_source.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vhr {
+
+ReadAheadByteSource::ReadAheadByteSource(ByteSource& source, size_t blockSize)
+    : source_(source), blockSize_(blockSize) {
+  for (Block& block : blocks_) block.bytes = std::make_unique_for_overwrite<char[]>(blockSize);
+  thread_ = std::thread([this] { Run(); });
+}
+
+ReadAheadByteSource::~ReadAheadByteSource() {
+  {
+    const std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void ReadAheadByteSource::Run() {
+  for (size_t next = 0;; next ^= 1) {
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return stop_ || !ready_[next]; });
+      if (stop_) return;
+    }
+    // Only this thread touches a block that is not ready.
+    Block& block = blocks_[next];
+    block.size = source_.Read(block.bytes.get(), blockSize_);
+    block.taken = 0;
+    block.last = block.size == 0;
+    if (block.last) block.error = source_.Error();
+    {
+      const std::lock_guard lock(mutex_);
+      ready_[next] = true;
+    }
+    changed_.notify_all();
+    if (block.last) return;
+  }
+}
+
+size_t ReadAheadByteSource::Read(char* buffer, size_t size) {
+  if (ended_ || size == 0) return 0;
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return ready_[current_]; });
+  }
+  Block& block = blocks_[current_];
+  if (block.last) {
+    const std::lock_guard lock(mutex_);
+    ended_ = true;
+    endError_ = block.error;
+    return 0;
+  }
+  const size_t n = std::min(size, block.size - block.taken);
+  std::memcpy(buffer, block.bytes.get() + block.taken, n);
+  block.taken += n;
+  if (block.taken == block.size) {
+    {
+      const std::lock_guard lock(mutex_);
+      ready_[current_] = false;
+    }
+    changed_.notify_all();
+    current_ ^= 1;
+  }
+  return n;
+}
+
+std::string ReadAheadByteSource::Error() const {
+  const std::lock_guard lock(mutex_);
+  return endError_;
+}
+
+}  // namespace vhr

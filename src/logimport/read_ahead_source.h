@@ -1,0 +1,57 @@
+// Reads the next block of a long file on a thread of its own while the
+// parser takes the lines of the block before: the copy out of the system's
+// file cache, about a tenth of a load, is then done on the other core.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "logimport/line_reader.h"
+
+namespace vhr {
+
+class ReadAheadByteSource : public ByteSource {
+ public:
+  // Reads source in blocks of blockSize, one block ahead of the reader.
+  // source must be one whose reads end (a regular file, bytes in memory):
+  // a pipe whose writer stalls would keep the thread, and the destructor,
+  // waiting.
+  ReadAheadByteSource(ByteSource& source, size_t blockSize);
+  // Waits for the block being read, if any.
+  ~ReadAheadByteSource() override;
+  ReadAheadByteSource(const ReadAheadByteSource&) = delete;
+  ReadAheadByteSource& operator=(const ReadAheadByteSource&) = delete;
+
+  size_t Read(char* buffer, size_t size) override;
+  // The source's error once the reads before it have been taken.
+  std::string Error() const override;
+
+ private:
+  struct Block {
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;
+    size_t taken = 0;
+    bool last = false;  // the source gave nothing more
+    std::string error;  // the source's error, when last
+  };
+
+  void Run();
+
+  ByteSource& source_;
+  const size_t blockSize_;
+  Block blocks_[2];
+  size_t current_ = 0;  // the block the reader takes bytes from
+  bool ready_[2] = {false, false};
+  bool stop_ = false;
+  bool ended_ = false;  // the reader has met the last block
+  std::string endError_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::thread thread_;
+};
+
+}  // namespace vhr

@@ -1,0 +1,96 @@
+// A source read a block ahead serves the very bytes of its source, in
+// order, and tells the source's failure only where the reader meets it.
+#include "logimport/read_ahead_source.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+namespace vhr::test {
+namespace {
+
+// Serves the bytes of a string a few at a time and fails at failAt.
+class CountedSource : public ByteSource {
+ public:
+  CountedSource(std::string bytes, size_t perRead, size_t failAt)
+      : bytes_(std::move(bytes)), perRead_(perRead), failAt_(std::min(failAt, bytes_.size())) {}
+  size_t Read(char* buffer, size_t size) override {
+    const size_t at = served;
+    const size_t n = std::min({size, perRead_, failAt_ - at});
+    std::memcpy(buffer, bytes_.data() + at, n);
+    served = at + n;
+    if (n == 0 && at < bytes_.size()) failed_ = true;
+    return n;
+  }
+  std::string Error() const override { return failed_ ? "Input/output error" : std::string(); }
+  std::atomic<size_t> served{0};
+
+ private:
+  std::string bytes_;
+  size_t perRead_;
+  size_t failAt_;
+  std::atomic<bool> failed_{false};
+};
+
+std::string Bytes(size_t n) {
+  std::string bytes(n, '\0');
+  for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>('a' + (i * 7) % 26);
+  return bytes;
+}
+
+TEST(ReadAheadByteSource, ServesTheSourcesBytesAndItsFailureWhereTheReaderMeetsIt) {
+  constexpr size_t kBlock = 64;
+  struct Case {
+    size_t bytes;
+    size_t perRead;  // what the source serves at a time
+    size_t asked;    // what the reader asks for at a time
+    size_t failAt;   // SIZE_MAX: no failure
+  };
+  const Case cases[] = {
+      {0, 64, 64, SIZE_MAX},      {1, 64, 64, SIZE_MAX},   {64, 64, 64, SIZE_MAX},
+      {1000, 64, 64, SIZE_MAX},   {1000, 7, 64, SIZE_MAX}, {1000, 64, 5, SIZE_MAX},
+      {1000, 100, 200, SIZE_MAX}, {1000, 64, 64, 0},       {1000, 64, 64, 300},
+      {1000, 3, 17, 511},         {1000, 64, 64, 999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.bytes << " bytes, " << c.perRead << " per read, "
+                                      << c.asked << " asked, failing at " << c.failAt);
+    const std::string bytes = Bytes(c.bytes);
+    CountedSource source(bytes, c.perRead, c.failAt);
+    ReadAheadByteSource ahead(source, kBlock);
+    std::string got;
+    std::string buffer(c.asked, '\0');
+    for (;;) {
+      // The failure lies ahead of what was taken, however far the thread
+      // has read.
+      EXPECT_EQ(ahead.Error(), "");
+      const size_t n = ahead.Read(buffer.data(), c.asked);
+      if (n == 0) break;
+      ASSERT_LE(n, c.asked);
+      got.append(buffer, 0, n);
+    }
+    EXPECT_EQ(got, bytes.substr(0, std::min(c.failAt, c.bytes)));
+    EXPECT_EQ(ahead.Error(), c.failAt < c.bytes ? "Input/output error" : "");
+    EXPECT_EQ(ahead.Read(buffer.data(), c.asked), 0u) << "a read after the end";
+  }
+}
+
+// A load that ends early (a cancel) leaves the rest of the file unread but
+// for the blocks read ahead, and does not wait for it.
+TEST(ReadAheadByteSource, ReadsNoFurtherThanTwoBlocksAheadOfTheReader) {
+  constexpr size_t kBlock = 64;
+  CountedSource source(Bytes(100 * kBlock), kBlock, SIZE_MAX);
+  {
+    ReadAheadByteSource ahead(source, kBlock);
+    std::string buffer(kBlock, '\0');
+    ASSERT_EQ(ahead.Read(buffer.data(), kBlock), kBlock);
+  }
+  EXPECT_LE(source.served.load(), 3 * kBlock);
+}
+
+}  // namespace
+}  // namespace vhr::test
