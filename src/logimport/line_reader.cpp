@@ -78,11 +78,11 @@ LineReader::LineReader(ByteSource& source)
 bool LineReader::Refill() {
   if (source_ == nullptr) return false;
   blockOffset_ += static_cast<uint64_t>(end_ - begin_);
-  const size_t n = source_->Read(block_.get(), kBlockSize);
-  begin_ = cur_ = block_.get();
-  end_ = begin_ + n;
+  const std::string_view block = source_->ReadBlock(block_.get(), kBlockSize);
+  begin_ = cur_ = block.data();
+  end_ = begin_ + block.size();
   windowBegin_ = windowEnd_ = begin_;  // the old block's classes are stale
-  return n != 0;
+  return !block.empty();
 }
 
 bool LineReader::SkipBetweenLines() {

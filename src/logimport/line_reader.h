@@ -19,6 +19,11 @@ class ByteSource {
   // Fills up to size bytes of buffer; 0 means the input is exhausted or
   // could not be read further.
   virtual size_t Read(char* buffer, size_t size) = 0;
+  // The next bytes, up to size, as Read gives them, either in buffer or in
+  // memory of the source's own that stays as it is until the next call.
+  virtual std::string_view ReadBlock(char* buffer, size_t size) {
+    return {buffer, Read(buffer, size)};
+  }
   // Why reading stopped, when it stopped on a failure; empty otherwise.
   virtual std::string Error() const { return {}; }
 };

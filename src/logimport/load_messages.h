@@ -36,6 +36,7 @@ class PacedByteSource : public ByteSource {
       : source_(source), size_(size), messages_(messages) {}
 
   size_t Read(char* buffer, size_t size) override;
+  std::string_view ReadBlock(char* buffer, size_t size) override;
   std::string Error() const override { return source_.Error(); }
 
  private:

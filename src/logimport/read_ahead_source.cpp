@@ -21,7 +21,7 @@ ReadAheadByteSource::~ReadAheadByteSource() {
 }
 
 void ReadAheadByteSource::Run() {
-  for (size_t next = 0;; next ^= 1) {
+  for (size_t next = 0;; next = (next + 1) % kBlocks) {
     {
       std::unique_lock lock(mutex_);
       changed_.wait(lock, [&] { return stop_ || !ready_[next]; });
@@ -42,31 +42,52 @@ void ReadAheadByteSource::Run() {
   }
 }
 
-size_t ReadAheadByteSource::Read(char* buffer, size_t size) {
-  if (ended_ || size == 0) return 0;
-  {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return ready_[current_]; });
-  }
+ReadAheadByteSource::Block* ReadAheadByteSource::Current() {
+  if (ended_) return nullptr;
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return ready_[current_]; });
   Block& block = blocks_[current_];
-  if (block.last) {
+  if (!block.last) return &block;
+  ended_ = true;
+  endError_ = block.error;
+  return nullptr;
+}
+
+void ReadAheadByteSource::Advance() {
+  {
     const std::lock_guard lock(mutex_);
-    ended_ = true;
-    endError_ = block.error;
-    return 0;
+    ready_[current_] = false;
   }
-  const size_t n = std::min(size, block.size - block.taken);
-  std::memcpy(buffer, block.bytes.get() + block.taken, n);
-  block.taken += n;
-  if (block.taken == block.size) {
-    {
-      const std::lock_guard lock(mutex_);
-      ready_[current_] = false;
-    }
-    changed_.notify_all();
-    current_ ^= 1;
-  }
+  changed_.notify_all();
+  current_ = (current_ + 1) % kBlocks;
+}
+
+void ReadAheadByteSource::GiveBackHandedOut() {
+  if (!handedOut_) return;
+  handedOut_ = false;
+  Advance();
+}
+
+size_t ReadAheadByteSource::Read(char* buffer, size_t size) {
+  GiveBackHandedOut();
+  Block* block = size == 0 ? nullptr : Current();
+  if (block == nullptr) return 0;
+  const size_t n = std::min(size, block->size - block->taken);
+  std::memcpy(buffer, block->bytes.get() + block->taken, n);
+  block->taken += n;
+  if (block->taken == block->size) Advance();
   return n;
+}
+
+std::string_view ReadAheadByteSource::ReadBlock(char* /*buffer*/, size_t size) {
+  GiveBackHandedOut();
+  Block* block = size == 0 ? nullptr : Current();
+  if (block == nullptr) return {};
+  const std::string_view bytes(block->bytes.get() + block->taken,
+                               std::min(size, block->size - block->taken));
+  block->taken += bytes.size();
+  handedOut_ = block->taken == block->size;  // given back at the next read
+  return bytes;
 }
 
 std::string ReadAheadByteSource::Error() const {

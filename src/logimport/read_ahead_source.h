@@ -1,6 +1,7 @@
-// Reads the next block of a long file on a thread of its own while the
+// Reads the next blocks of a long file on a thread of its own while the
 // parser takes the lines of the block before: the copy out of the system's
-// file cache, about a tenth of a load, is then done on the other core.
+// file cache, about a tenth of a load, is then done on the other core, and
+// the parser reads the blocks where the thread put them.
 #pragma once
 
 #include <condition_variable>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "logimport/line_reader.h"
@@ -16,10 +18,10 @@ namespace vhr {
 
 class ReadAheadByteSource : public ByteSource {
  public:
-  // Reads source in blocks of blockSize, one block ahead of the reader.
-  // source must be one whose reads end (a regular file, bytes in memory):
-  // a pipe whose writer stalls would keep the thread, and the destructor,
-  // waiting.
+  // Reads source in blocks of blockSize, up to kBlocks - 1 ahead of the
+  // reader. source must be one whose reads end (a regular file, bytes in
+  // memory): a pipe whose writer stalls would keep the thread, and the
+  // destructor, waiting.
   ReadAheadByteSource(ByteSource& source, size_t blockSize);
   // Waits for the block being read, if any.
   ~ReadAheadByteSource() override;
@@ -27,8 +29,13 @@ class ReadAheadByteSource : public ByteSource {
   ReadAheadByteSource& operator=(const ReadAheadByteSource&) = delete;
 
   size_t Read(char* buffer, size_t size) override;
+  // The bytes in place, in the thread's block; they stay until the next
+  // read.
+  std::string_view ReadBlock(char* buffer, size_t size) override;
   // The source's error once the reads before it have been taken.
   std::string Error() const override;
+
+  static constexpr size_t kBlocks = 3;
 
  private:
   struct Block {
@@ -40,12 +47,18 @@ class ReadAheadByteSource : public ByteSource {
   };
 
   void Run();
+  // The block the reader takes bytes from, once read; null at the end.
+  Block* Current();
+  // Gives the current block back to the thread.
+  void Advance();
+  void GiveBackHandedOut();
 
   ByteSource& source_;
   const size_t blockSize_;
-  Block blocks_[2];
-  size_t current_ = 0;  // the block the reader takes bytes from
-  bool ready_[2] = {false, false};
+  Block blocks_[kBlocks];
+  bool ready_[kBlocks] = {};  // read and not yet given back
+  size_t current_ = 0;
+  bool handedOut_ = false;  // the current block's last bytes were handed out in place
   bool stop_ = false;
   bool ended_ = false;  // the reader has met the last block
   std::string endError_;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace vhr::test {
 namespace {
@@ -59,29 +60,39 @@ TEST(ReadAheadByteSource, ServesTheSourcesBytesAndItsFailureWhereTheReaderMeetsI
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.bytes << " bytes, " << c.perRead << " per read, "
                                       << c.asked << " asked, failing at " << c.failAt);
-    const std::string bytes = Bytes(c.bytes);
-    CountedSource source(bytes, c.perRead, c.failAt);
-    ReadAheadByteSource ahead(source, kBlock);
-    std::string got;
-    std::string buffer(c.asked, '\0');
-    for (;;) {
-      // The failure lies ahead of what was taken, however far the thread
-      // has read.
-      EXPECT_EQ(ahead.Error(), "");
-      const size_t n = ahead.Read(buffer.data(), c.asked);
-      if (n == 0) break;
-      ASSERT_LE(n, c.asked);
-      got.append(buffer, 0, n);
+    // Copied out, in place, and the two in turn.
+    for (const int inPlaceEvery : {0, 1, 2}) {
+      SCOPED_TRACE(inPlaceEvery);
+      const std::string bytes = Bytes(c.bytes);
+      CountedSource source(bytes, c.perRead, c.failAt);
+      ReadAheadByteSource ahead(source, kBlock);
+      std::string got;
+      std::string buffer(c.asked, '\0');
+      for (int read = 1;; ++read) {
+        // The failure lies ahead of what was taken, however far the thread
+        // has read.
+        EXPECT_EQ(ahead.Error(), "");
+        std::string_view piece;
+        if (inPlaceEvery != 0 && read % inPlaceEvery == 0) {
+          piece = ahead.ReadBlock(buffer.data(), c.asked);
+        } else {
+          piece = {buffer.data(), ahead.Read(buffer.data(), c.asked)};
+        }
+        if (piece.empty()) break;
+        ASSERT_LE(piece.size(), c.asked);
+        got += piece;
+      }
+      EXPECT_EQ(got, bytes.substr(0, std::min(c.failAt, c.bytes)));
+      EXPECT_EQ(ahead.Error(), c.failAt < c.bytes ? "Input/output error" : "");
+      EXPECT_EQ(ahead.Read(buffer.data(), c.asked), 0u) << "a read after the end";
+      EXPECT_TRUE(ahead.ReadBlock(buffer.data(), c.asked).empty()) << "a read after the end";
     }
-    EXPECT_EQ(got, bytes.substr(0, std::min(c.failAt, c.bytes)));
-    EXPECT_EQ(ahead.Error(), c.failAt < c.bytes ? "Input/output error" : "");
-    EXPECT_EQ(ahead.Read(buffer.data(), c.asked), 0u) << "a read after the end";
   }
 }
 
 // A load that ends early (a cancel) leaves the rest of the file unread but
 // for the blocks read ahead, and does not wait for it.
-TEST(ReadAheadByteSource, ReadsNoFurtherThanTwoBlocksAheadOfTheReader) {
+TEST(ReadAheadByteSource, ReadsNoFurtherThanItsBlocksAheadOfTheReader) {
   constexpr size_t kBlock = 64;
   CountedSource source(Bytes(100 * kBlock), kBlock, SIZE_MAX);
   {
@@ -89,7 +100,7 @@ TEST(ReadAheadByteSource, ReadsNoFurtherThanTwoBlocksAheadOfTheReader) {
     std::string buffer(kBlock, '\0');
     ASSERT_EQ(ahead.Read(buffer.data(), kBlock), kBlock);
   }
-  EXPECT_LE(source.served.load(), 3 * kBlock);
+  EXPECT_LE(source.served.load(), (1 + ReadAheadByteSource::kBlocks) * kBlock);
 }
 
 }  // namespace
