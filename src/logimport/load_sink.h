@@ -30,7 +30,8 @@ class LoadSink {
   // that no state key recognises, as the game's log format asks, and for
   // every block read from a source, whatever its bytes, so that a log of
   // blanks or NULs alone keeps the window painting too. After kCancel the
-  // load reads no further and ends as after a read failure.
+  // load takes no further bytes (of a long file, the few blocks read ahead
+  // are left unread) and ends as after a read failure.
   virtual LoadRequest ProcessMessages(const LoadProgress& /*progress*/) {
     return LoadRequest::kGoOn;
   }

@@ -11,6 +11,7 @@
 #include "logimport/game_log_loader.h"
 #include "logimport/line_reader.h"
 #include "logimport/load_test_helpers.h"
+#include "logimport/read_ahead_source.h"
 
 namespace vhr::test {
 namespace {
@@ -126,17 +127,27 @@ TEST(LoadMessages, ACancelledLoadKeepsWhatWasReadAndEndsWithItsSummary) {
   }
 }
 
-// A cancel among bytes that make no line stops the reading at once.
+// A cancel among bytes that make no line stops the reading at once: a
+// source of unknown size (a pipe) is read no further, a long file no
+// further than the blocks read ahead of the parser.
 TEST(LoadMessages, ACancelledLoadReadsNoFurtherBlock) {
   const std::string nuls(20 * kBlock, '\0');
-  StringSource source(nuls);
-  LoadRun run;
-  run.sink.cancelAtCall = 3;
-  run.result = LoadGameLogFromSource(source, nuls.size(), run.store, run.maps, run.sink);
-  EXPECT_TRUE(run.result.cancelled);
-  EXPECT_EQ(source.served, 2 * kBlock);
-  EXPECT_EQ(run.sink.processMessagesCalls, 3);
-  EXPECT_EQ(run.sink.eventLog, (Lines{"Open File", "Entries:", "0", "Closing"}));
+  for (const uint64_t size : {uint64_t{0}, uint64_t{nuls.size()}}) {
+    SCOPED_TRACE(size);
+    StringSource source(nuls);
+    LoadRun run;
+    run.sink.cancelAtCall = 3;
+    run.result = LoadGameLogFromSource(source, size, run.store, run.maps, run.sink);
+    EXPECT_TRUE(run.result.cancelled);
+    if (size == 0) {
+      EXPECT_EQ(source.served, 2 * kBlock);
+    } else {
+      EXPECT_GE(source.served, 2 * kBlock);
+      EXPECT_LE(source.served, (2 + ReadAheadByteSource::kBlocks) * kBlock);
+    }
+    EXPECT_EQ(run.sink.processMessagesCalls, 3);
+    EXPECT_EQ(run.sink.eventLog, (Lines{"Open File", "Entries:", "0", "Closing"}));
+  }
 }
 
 }  // namespace
