@@ -3,10 +3,15 @@
 // the arguments are parsed.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <functional>
 #include <iosfwd>
 #include <string>
+
+// Declared, not included: CLI11 is heavy, and most files that see a command
+// never call it.
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace vhr::cli {
 

@@ -1,4 +1,5 @@
 // vhreplay-cli events LOG: the event log after an Open, one line each.
+#include <CLI/CLI.hpp>
 #include <memory>
 #include <ostream>
 

@@ -2,6 +2,7 @@
 // often, as density over the map the viewer shows for the same view.
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <QImage>
 #include <memory>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "cli/log_loading.h"
 
+#include <CLI/CLI.hpp>
+
 #include "cli/messages.h"
 #include "logimport/file_source.h"
 

@@ -3,7 +3,6 @@
 // error is found while the arguments are parsed, before the log is read.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
 

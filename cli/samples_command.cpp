@@ -1,6 +1,7 @@
 // vhreplay-cli samples LOG [--format csv|jsonl]: every stored sample in list
 // order, written in buffered pieces so the output of a huge log never sits in
 // memory whole.
+#include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdint>
 #include <iterator>

@@ -2,6 +2,7 @@
 // parallel and written in the order the logs were given.
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <cmath>
 #include <memory>
 #include <ostream>

@@ -1,4 +1,5 @@
 // vhreplay-cli summary LOG: what a load leaves behind, as one JSON object.
+#include <CLI/CLI.hpp>
 #include <array>
 #include <cstdint>
 #include <map>

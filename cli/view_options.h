@@ -5,7 +5,6 @@
 // parsed, before the log is read.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <QSize>
 #include <array>
 #include <memory>

@@ -95,7 +95,7 @@ auto Bits(float v) {
   return std::bit_cast<uint32_t>(v);
 }
 
-auto Fields(const gameeventtype& s) {
+auto FieldBits(const gameeventtype& s) {
   return std::tuple(Bits(s.time), s.pid, Bits(s.x), Bits(s.y), Bits(s.z), Bits(s.dir.x),
                     Bits(s.dir.y), Bits(s.dir.z), Bits(s.up.x), Bits(s.up.y), Bits(s.up.z),
                     Bits(s.right.x), Bits(s.right.y), Bits(s.right.z), Bits(s.fuel), Bits(s.armour),
@@ -126,11 +126,11 @@ TEST(LineHeads, TheQuickWayEndsWhereTheRulesForAnyLineEnd) {
     quick.Handle(lines, true);
     rules.Handle(lines, false);
     SCOPED_TRACE(round);
-    ASSERT_EQ(Fields(quick.parser.Pending()), Fields(rules.parser.Pending()));
+    ASSERT_EQ(FieldBits(quick.parser.Pending()), FieldBits(rules.parser.Pending()));
     ASSERT_EQ(quick.sink.processMessagesCalls, rules.sink.processMessagesCalls);
     ASSERT_EQ(quick.store.EventList.Count(), rules.store.EventList.Count());
     for (size_t i = 0; i < quick.store.EventList.Count(); ++i) {
-      ASSERT_EQ(Fields(quick.store.EventList[i]), Fields(rules.store.EventList[i])) << i;
+      ASSERT_EQ(FieldBits(quick.store.EventList[i]), FieldBits(rules.store.EventList[i])) << i;
     }
   }
 }

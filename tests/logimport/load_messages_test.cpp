@@ -44,12 +44,6 @@ LoadRun LoadFromSource(const std::string& bytes, int cancelAtCall = 0) {
   return run;
 }
 
-std::string Repeated(const std::string& piece, size_t bytes) {
-  std::string text;
-  while (text.size() < bytes) text += piece;
-  return text;
-}
-
 Lines LastThree(const Lines& eventLog) {
   return eventLog.size() < 3 ? eventLog : Lines(eventLog.end() - 3, eventLog.end());
 }

@@ -32,4 +32,10 @@ LoadRun LoadText(std::string_view log) {
   return run;
 }
 
+std::string Repeated(const std::string& piece, size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += piece;
+  return text;
+}
+
 }  // namespace vhr::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -64,5 +65,28 @@ struct LoadRun {
 };
 
 LoadRun LoadText(std::string_view log);
+
+// piece again and again, until the text is at least bytes long.
+std::string Repeated(const std::string& piece, size_t bytes);
+
+// One field of a stored sample, for tables of which line sets what.
+using Field = std::function<double(const gameeventtype&)>;
+
+inline const Field kTime = [](const gameeventtype& s) { return s.time; };
+inline const Field kPid = [](const gameeventtype& s) { return s.pid; };
+inline const Field kX = [](const gameeventtype& s) { return s.x; };
+inline const Field kY = [](const gameeventtype& s) { return s.y; };
+inline const Field kZ = [](const gameeventtype& s) { return s.z; };
+inline const Field kDirX = [](const gameeventtype& s) { return s.dir.x; };
+inline const Field kUpY = [](const gameeventtype& s) { return s.up.y; };
+inline const Field kRightZ = [](const gameeventtype& s) { return s.right.z; };
+inline const Field kHealth = [](const gameeventtype& s) { return s.health; };
+inline const Field kVehicle = [](const gameeventtype& s) { return s.vehicle; };
+inline const Field kFuel = [](const gameeventtype& s) { return s.fuel; };
+inline const Field kArmour = [](const gameeventtype& s) { return s.armour; };
+inline const Field kAmmo = [](const gameeventtype& s) { return s.ammo; };
+inline const Field kBombs = [](const gameeventtype& s) { return s.bombs; };
+inline const Field kGas = [](const gameeventtype& s) { return s.gas; };
+inline const Field kFlags = [](const gameeventtype& s) { return s.flags; };
 
 }  // namespace vhr::test

@@ -47,12 +47,6 @@ class ChoppySource : public ByteSource {
   size_t failAt_;
 };
 
-std::string Repeated(const std::string& piece, size_t bytes) {
-  std::string text;
-  while (text.size() < bytes) text += piece;
-  return text;
-}
-
 std::string GeneratedMatch(tools::LogFormat format, uint64_t bytes, double chatter) {
   tools::MatchOptions options;
   options.format = format;

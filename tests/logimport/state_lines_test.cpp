@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <string>
 
@@ -12,31 +11,14 @@
 namespace vhr::test {
 namespace {
 
-using Field = std::function<double(const gameeventtype&)>;
-
 // The lines run inside a block of player 5; the closing "pNr:" line stores
 // the sample as those lines left it.
-gameeventtype SampleAfter(const std::string& lines) {
+gameeventtype SampleAfterLines(const std::string& lines) {
   const LoadRun run = LoadText("pNr: 5\r\n" + lines + "\r\npNr: 0\r\n");
   EXPECT_EQ(run.store.EventList.Count(), 1u);
   if (run.store.EventList.Count() != 1) return {};
   return run.store.EventList[0];
 }
-
-const Field kTime = [](const gameeventtype& s) { return s.time; };
-const Field kX = [](const gameeventtype& s) { return s.x; };
-const Field kY = [](const gameeventtype& s) { return s.y; };
-const Field kZ = [](const gameeventtype& s) { return s.z; };
-const Field kHealth = [](const gameeventtype& s) { return s.health; };
-const Field kVehicle = [](const gameeventtype& s) { return s.vehicle; };
-const Field kFuel = [](const gameeventtype& s) { return s.fuel; };
-const Field kArmour = [](const gameeventtype& s) { return s.armour; };
-const Field kAmmo = [](const gameeventtype& s) { return s.ammo; };
-const Field kBombs = [](const gameeventtype& s) { return s.bombs; };
-const Field kGas = [](const gameeventtype& s) { return s.gas; };
-const Field kFlags = [](const gameeventtype& s) { return s.flags; };
-const Field kPid = [](const gameeventtype& s) { return s.pid; };
-const Field kDirX = [](const gameeventtype& s) { return s.dir.x; };
 
 struct StateCase {
   const char* lines;
@@ -75,12 +57,12 @@ TEST(StateLines, EachKeySetsItsField) {
   };
   for (const StateCase& c : cases) {
     SCOPED_TRACE(c.lines);
-    EXPECT_EQ(c.field(SampleAfter(c.lines)), c.expected);
+    EXPECT_EQ(c.field(SampleAfterLines(c.lines)), c.expected);
   }
 }
 
 TEST(StateLines, OrientationLinesSetTheirAxisComponent) {
-  const gameeventtype s = SampleAfter(
+  const gameeventtype s = SampleAfterLines(
       "ODX: 0.5\r\nODY: 0.25\r\nODZ: -1\r\nOUX: 2\r\nOUY: 3\r\nOUZ: 4\r\n"
       "ORX: 5\r\nORY: 6\r\nORZ: 7\r\nODW: 9\r\nOQX: 9");
   EXPECT_EQ(s.dir.x, 0.5f);
@@ -118,7 +100,7 @@ TEST(StateLines, ValuesComeFromTheirColumnOnly) {
   };
   for (const StateCase& c : cases) {
     SCOPED_TRACE(c.lines);
-    EXPECT_EQ(c.field(SampleAfter(c.lines)), c.expected);
+    EXPECT_EQ(c.field(SampleAfterLines(c.lines)), c.expected);
   }
 }
 
@@ -138,7 +120,7 @@ TEST(StateLines, WithinTheStateChainOnlyTheEarliestKeyCounts) {
   };
   for (const StateCase& c : cases) {
     SCOPED_TRACE(c.lines);
-    EXPECT_EQ(c.field(SampleAfter(c.lines)), c.expected);
+    EXPECT_EQ(c.field(SampleAfterLines(c.lines)), c.expected);
   }
 }
 
@@ -154,7 +136,7 @@ TEST(StateLines, TheFirstChainEndsTheHandling) {
   };
   for (const StateCase& c : cases) {
     SCOPED_TRACE(c.lines);
-    EXPECT_EQ(c.field(SampleAfter(c.lines)), c.expected);
+    EXPECT_EQ(c.field(SampleAfterLines(c.lines)), c.expected);
   }
   const LoadRun run = LoadText("time: 5 Setting up: hello\r\n");
   EXPECT_TRUE(run.EventLines().empty());

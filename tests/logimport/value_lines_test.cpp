@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -13,8 +12,6 @@
 
 namespace vhr::test {
 namespace {
-
-using Field = std::function<double(const gameeventtype&)>;
 
 struct ValueCase {
   const char* line;
@@ -29,22 +26,6 @@ gameeventtype SampleAfter(const std::string& line) {
   if (run.store.EventList.Count() != 1) return {};
   return run.store.EventList[0];
 }
-
-const Field kX = [](const gameeventtype& s) { return s.x; };
-const Field kY = [](const gameeventtype& s) { return s.y; };
-const Field kZ = [](const gameeventtype& s) { return s.z; };
-const Field kDirX = [](const gameeventtype& s) { return s.dir.x; };
-const Field kUpY = [](const gameeventtype& s) { return s.up.y; };
-const Field kRightZ = [](const gameeventtype& s) { return s.right.z; };
-const Field kHealth = [](const gameeventtype& s) { return s.health; };
-const Field kTime = [](const gameeventtype& s) { return s.time; };
-const Field kFlags = [](const gameeventtype& s) { return s.flags; };
-const Field kFuel = [](const gameeventtype& s) { return s.fuel; };
-const Field kArmour = [](const gameeventtype& s) { return s.armour; };
-const Field kAmmo = [](const gameeventtype& s) { return s.ammo; };
-const Field kBombs = [](const gameeventtype& s) { return s.bombs; };
-const Field kGas = [](const gameeventtype& s) { return s.gas; };
-const Field kVehicle = [](const gameeventtype& s) { return s.vehicle; };
 
 TEST(ValueLines, EachFormReadsAsTheLineRulesSay) {
   const ValueCase cases[] = {

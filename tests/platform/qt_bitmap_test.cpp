@@ -235,7 +235,7 @@ void AppendLe(QByteArray& out, quint32 value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-constexpr quint32 kRle8 = 1, kRle4 = 2;
+constexpr quint32 kBiRle8 = 1, kBiRle4 = 2;
 
 // A run-length BMP made by hand, its file and image sizes left 0 as many
 // writers leave them. No entry of its 256 colours is black: the first is
@@ -250,7 +250,7 @@ QByteArray RunLengthBmp(int width, int height, quint32 compression, const QByteA
   AppendLe(bmp, static_cast<quint32>(width), 4);
   AppendLe(bmp, static_cast<quint32>(height), 4);
   AppendLe(bmp, 1, 2);
-  AppendLe(bmp, compression == kRle8 ? 8 : 4, 2);
+  AppendLe(bmp, compression == kBiRle8 ? 8 : 4, 2);
   AppendLe(bmp, compression, 4);
   AppendLe(bmp, 0, 4);  // image size
   AppendLe(bmp, 0, 4);
@@ -302,23 +302,23 @@ TEST_F(LoadBitmapFileTest, PixelsThatRunLengthCodesSkipAreBlack) {
       {"the bitmap ends after its bottom row",
        4,
        3,
-       kRle8,
+       kBiRle8,
        Codes({4, 1, 0, 0, 0, 1}),
        {"KKKK", "KKKK", "RRRR"}},
       {"colour 0 is white, not a gap",
        4,
        3,
-       kRle8,
+       kBiRle8,
        Codes({2, 0, 2, 1, 0, 0, 0, 1}),
        {"KKKK", "KKKK", "WWRR"}},
-      {"a row ends early", 4, 2, kRle8, Codes({1, 1, 0, 0, 4, 0, 0, 1}), {"WWWW", "RKKK"}},
+      {"a row ends early", 4, 2, kBiRle8, Codes({1, 1, 0, 0, 4, 0, 0, 1}), {"WWWW", "RKKK"}},
       {"four bits, a jump and an early end",
        4,
        2,
-       kRle4,
+       kBiRle4,
        Codes({2, 0x11, 0, 2, 1, 0, 1, 0x10, 0, 0, 0, 1}),
        {"KKKK", "RRKR"}},
-      {"every pixel written", 2, 2, kRle4, Codes({2, 0x01, 0, 0, 2, 0x10, 0, 1}), {"RW", "WR"}},
+      {"every pixel written", 2, 2, kBiRle4, Codes({2, 0x01, 0, 0, 2, 0x10, 0, 1}), {"RW", "WR"}},
   };
   for (const Case& c : cases) {
     WriteFile("rle.bmp", RunLengthBmp(c.width, c.height, c.compression, c.codes));
@@ -336,14 +336,14 @@ TEST_F(LoadBitmapFileTest, RunLengthPixelsCutShortAreReported) {
       Codes({4, 1, 0, 0, 2, 1}),  // within a row
   };
   for (const QByteArray& codes : cuts) {
-    WriteFile("cut.bmp", RunLengthBmp(4, 3, kRle8, codes));
+    WriteFile("cut.bmp", RunLengthBmp(4, 3, kBiRle8, codes));
     EXPECT_EQ(LoadBitmapFile(PathOf("cut.bmp"), error_), nullptr) << codes.toHex().toStdString();
     EXPECT_THAT(error_, HasSubstr("cut short")) << codes.toHex().toStdString();
   }
 }
 
 TEST_F(LoadBitmapFileTest, AMapTooLargeSaysSoAndGivesTheLimit) {
-  WriteFile("huge.bmp", RunLengthBmp(10000, 9000, kRle8, Codes({0, 1})));
+  WriteFile("huge.bmp", RunLengthBmp(10000, 9000, kBiRle8, Codes({0, 1})));
   EXPECT_EQ(LoadBitmapFile(PathOf("huge.bmp"), error_), nullptr);
   EXPECT_EQ(error_, "too large: 10000 x 9000 pixels, the limit is 67108864 pixels (8192 x 8192)");
 }

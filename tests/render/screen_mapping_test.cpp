@@ -19,8 +19,8 @@ struct MappingCase {
 };
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr int32_t kInt32Min = std::numeric_limits<int32_t>::min();
 
 TEST(ScreenMapping, MapsWorldToPixelsTruncatingTowardZero) {
   const MappingCase cases[] = {
@@ -28,10 +28,16 @@ TEST(ScreenMapping, MapsWorldToPixelsTruncatingTowardZero) {
       {"start-up zoom is single precision", 0.03f, 800, 600, -500, 1500, {785, 555}},
       {"negative pixels truncate toward zero", 1.0f, 0, 0, -3.7f, 3.7f, {-3, -3}},
       {"positive pixels truncate toward zero", 1.0f, 0, 0, 2.7f, -2.7f, {2, 2}},
-      {"far outside saturates", 1.0f, 0, 0, 1e30f, 1e30f, {kMax, kMin}},
-      {"infinities saturate", 1.0f, 0, 0, -kInf, -kInf, {kMin, kMax}},
+      {"far outside saturates", 1.0f, 0, 0, 1e30f, 1e30f, {kInt32Max, kInt32Min}},
+      {"infinities saturate", 1.0f, 0, 0, -kInf, -kInf, {kInt32Min, kInt32Max}},
       {"NaN maps to 0", 1.0f, 5, 5, std::nanf(""), std::nanf(""), {0, 0}},
-      {"origin at the limit does not wrap", 1.0f, kMax, kMin, 10, 10, {kMax, kMin}},
+      {"origin at the limit does not wrap",
+       1.0f,
+       kInt32Max,
+       kInt32Min,
+       10,
+       10,
+       {kInt32Max, kInt32Min}},
   };
   for (const MappingCase& c : cases) {
     const ViewState view{.Zoom = c.zoom, .OriginX = c.originX, .OriginY = c.originY};
