@@ -26,6 +26,13 @@ class ByteSource {
   }
   // Why reading stopped, when it stopped on a failure; empty otherwise.
   virtual std::string Error() const { return {}; }
+
+ protected:
+  // Read for a source whose ReadBlock is its own: the block, into buffer.
+  static size_t CopyInto(char* buffer, std::string_view block) {
+    if (!block.empty() && block.data() != buffer) block.copy(buffer, block.size());
+    return block.size();
+  }
 };
 
 class LineReader {

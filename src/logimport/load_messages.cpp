@@ -1,13 +1,9 @@
 #include "logimport/load_messages.h"
 
-#include <cstring>
-
 namespace vhr {
 
 size_t PacedByteSource::Read(char* buffer, size_t size) {
-  const std::string_view block = ReadBlock(buffer, size);
-  if (!block.empty() && block.data() != buffer) std::memcpy(buffer, block.data(), block.size());
-  return block.size();
+  return CopyInto(buffer, ReadBlock(buffer, size));
 }
 
 std::string_view PacedByteSource::ReadBlock(char* buffer, size_t size) {

@@ -1,7 +1,6 @@
 #include "logimport/read_ahead_source.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace vhr {
 
@@ -69,14 +68,7 @@ void ReadAheadByteSource::GiveBackHandedOut() {
 }
 
 size_t ReadAheadByteSource::Read(char* buffer, size_t size) {
-  GiveBackHandedOut();
-  Block* block = size == 0 ? nullptr : Current();
-  if (block == nullptr) return 0;
-  const size_t n = std::min(size, block->size - block->taken);
-  std::memcpy(buffer, block->bytes.get() + block->taken, n);
-  block->taken += n;
-  if (block->taken == block->size) Advance();
-  return n;
+  return CopyInto(buffer, ReadBlock(buffer, size));
 }
 
 std::string_view ReadAheadByteSource::ReadBlock(char* /*buffer*/, size_t size) {
