@@ -1,8 +1,6 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
-#include <QtGlobal>
-#include <exception>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,7 +8,6 @@
 #include "cli/command.h"
 #include "cli/exe_dir.h"
 #include "cli/messages.h"
-#include "video/frame_writer.h"
 
 namespace vhr::cli {
 namespace {
@@ -29,27 +26,6 @@ constexpr CommandDef kCommands[] = {
     {"stats", "Print figures per player (time, distance, speed, flag, vehicles) over many logs",
      SetUpStatsCommand},
     {"summary", "Print what LOG holds as one JSON object", SetUpSummaryCommand},
-};
-
-constexpr int kUsageError = 2;
-constexpr int kRunError = 1;
-
-// Qt's own notes (a missing runtime directory, font fallbacks, a decoder's
-// complaints about a map) would add lines beside the tool's; every failure
-// that matters reaches the user through the tool's own message. Only a
-// fatal error, which ends the process, is still told Qt's way.
-QtMessageHandler qtHandlerBefore = nullptr;
-
-void KeepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg && qtHandlerBefore != nullptr) qtHandlerBefore(type, context, message);
-}
-
-class QtKeptQuiet {
- public:
-  QtKeptQuiet() { qtHandlerBefore = qInstallMessageHandler(KeepQtQuiet); }
-  ~QtKeptQuiet() { qInstallMessageHandler(qtHandlerBefore); }
-  QtKeptQuiet(const QtKeptQuiet&) = delete;
-  QtKeptQuiet& operator=(const QtKeptQuiet&) = delete;
 };
 
 // CLI11 only says that a command is required when the word given is not one;
@@ -82,8 +58,7 @@ int RunChosen(const CLI::App& app, const std::vector<CLI::App*>& commands,
 }  // namespace
 
 int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  const QtKeptQuiet quiet;
-  try {
+  return StatusReported(err, [&] {
     CLI::App app{"Reads a Vorhelm game log the way the VH Replay viewer opens it.", kProgramName};
     app.require_subcommand(1);
     std::vector<CLI::App*> commands;
@@ -102,13 +77,7 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     const CommandEnv env{out, err, ExecutableDir(argc > 0 ? argv[0] : nullptr)};
     return RunChosen(app, commands, runs, env);
-  } catch (const video::WriteError& e) {  // a picture or clip any command writes
-    ReportError(err, WriteFailure(e.Path(), e.Reason()));
-    return kRunError;
-  } catch (const std::exception& e) {
-    ReportError(err, e.what());
-    return kRunError;
-  }
+  });
 }
 
 }  // namespace vhr::cli

@@ -5,8 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "cli/drawing_module.h"
 #include "cli/foreign_output_muted.h"
-#include "platform/qt/qt_bitmap.h"
 
 namespace vhr::cli {
 
@@ -30,7 +30,7 @@ std::shared_ptr<const Bitmap> ReadMap(const std::string& path, std::string& erro
   static std::mutex reading;
   const std::lock_guard lock(reading);
   const ForeignOutputMuted muted;
-  return LoadBitmapFile(path, error);
+  return LoadMapFile(path, error);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ namespace vhr::cli {
 
 inline constexpr const char* kProgramName = "vhreplay-cli";
 
+// Exit statuses besides 0.
+inline constexpr int kRunError = 1;    // a log or output that could not be read or written
+inline constexpr int kUsageError = 2;  // found while the arguments are parsed
+
 // What a running command may reach besides its own options.
 struct CommandEnv {
   std::ostream& out;

@@ -3,56 +3,18 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
-#include <QImage>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "cli/command.h"
-#include "cli/frame_output.h"
-#include "cli/headless_window.h"
-#include "cli/heat_picture.h"
+#include "cli/drawing_module.h"
+#include "cli/heatmap_options.h"
 #include "cli/log_loading.h"
 #include "cli/view_options.h"
-#include "render/heat_grid.h"
 
 namespace vhr::cli {
 namespace {
 
-constexpr int kDefaultCellPixels = 4;
 constexpr int kMaxCellPixels = 256;
-
-struct HeatmapOptions {
-  LogOptions log;
-  std::string output;
-  ViewOptions view;
-  std::optional<int32_t> player;
-  std::optional<std::string> team;
-  int cell = kDefaultCellPixels;
-};
-
-HeatFilter FilterOf(const HeatmapOptions& o) {
-  HeatFilter filter;
-  filter.player = o.player;
-  if (o.team) filter.blueTeam = *o.team == "blue";
-  return filter;
-}
-
-int RunHeatmap(const HeatmapOptions& o, const CommandEnv& env) {
-  std::unique_ptr<HeadlessWindow> window;
-  if (const int status = OpenLogInWindow(o.log, env, window); status != 0) return status;
-  ApplyViewSize(*window, o.view);
-  ApplyViewSettings(*window, o.view);
-  window->Form().DrawMapOnly();
-  QImage picture = window->Shown();
-  const HeatGrid smoothed = CountSamples(window->Replay().EventList, window->View(), FilterOf(o),
-                                         picture.width(), picture.height(), o.cell)
-                                .Smoothed();
-  PaintHeat(picture, smoothed);
-  PaintLegend(picture, smoothed.Max(), o.cell);
-  WritePng(picture, o.output);
-  return 0;
-}
 
 void AddHeatOptions(CLI::App& command, HeatmapOptions& o) {
   command.add_option("-o,--output", o.output, "The PNG to write")->required()->type_name("OUT");
@@ -86,7 +48,7 @@ CommandRun SetUpHeatmapCommand(CLI::App& command) {
       "ramp, more opaque as the count rises, over the map as the viewer draws it (no tracks or "
       "markers). Cells without samples show the map, or black, unchanged. A legend at the "
       "bottom left gives the scale.");
-  return [options](const CommandEnv& env) { return RunHeatmap(*options, env); };
+  return [options](const CommandEnv& env) { return RunHeatmapCommand(*options, env); };
 }
 
 }  // namespace vhr::cli

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <ostream>
 
 #include "cli/command.h"
 #include "cli/text_output.h"
+#include "video/frame_writer.h"
 
 namespace vhr::cli {
 namespace {
@@ -78,6 +80,17 @@ std::string MapFailure(std::string_view path, std::string_view reason) {
 
 std::string WriteFailure(std::string_view path, std::string_view reason) {
   return fmt::format("could not write {}: {}", Quoted(path), reason);
+}
+
+int StatusReported(std::ostream& err, const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const video::WriteError& e) {
+    ReportError(err, WriteFailure(e.Path(), e.Reason()));
+  } catch (const std::exception& e) {
+    ReportError(err, e.what());
+  }
+  return kRunError;
 }
 
 }  // namespace vhr::cli

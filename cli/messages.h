@@ -3,6 +3,7 @@
 // meet is told in the same words by every command.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -21,5 +22,10 @@ std::string OpenFailure(std::string_view path, std::string_view reason);
 std::string ReadFailure(std::string_view path, std::string_view reason);
 std::string MapFailure(std::string_view path, std::string_view reason);
 std::string WriteFailure(std::string_view path, std::string_view reason);
+
+// Runs body and returns its exit status. What it throws is told on err as
+// one line (a picture or clip that cannot be written as WriteFailure) and
+// ends it with kRunError.
+int StatusReported(std::ostream& err, const std::function<int()>& body);
 
 }  // namespace vhr::cli

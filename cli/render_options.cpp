@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <limits>
 
-#include "cli/frame_output.h"
+#include "cli/frame_names.h"
 #include "video/clip_file.h"
 
 namespace vhr::cli {

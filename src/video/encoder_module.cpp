@@ -1,12 +1,10 @@
 #include "video/encoder_module.h"
 
-#include <dlfcn.h>
-
-#include <filesystem>
-#include <system_error>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "platform/program_module.h"
 #include "video/clip_encoder.h"
 
 namespace vhr::video {
@@ -15,33 +13,12 @@ static_assert(std::is_same_v<OpenClipEncoderFunction, decltype(&vhr_open_clip_en
               "the loader calls the module's entry point as it is declared");
 
 std::vector<std::string> ClipEncoderPlaces() {
-  namespace fs = std::filesystem;
-  std::vector<std::string> places;
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    places.push_back(program.parent_path() / VHR_CLIP_ENCODER_MODULE);
-    places.push_back(program.parent_path() / ".." / VHR_CLIP_ENCODER_INSTALL_DIR /
-                     VHR_CLIP_ENCODER_MODULE);
-  }
-  places.emplace_back(VHR_CLIP_ENCODER_MODULE);
-  return places;
+  return ProgramModulePlaces(VHR_CLIP_ENCODER_MODULE);
 }
 
 LoadedEncoder LoadClipEncoder(const std::vector<std::string>& places) {
-  LoadedEncoder loaded;
-  for (const std::string& place : places) {
-    void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-      if (loaded.error.empty()) loaded.error = dlerror();
-      continue;
-    }
-    loaded.open = reinterpret_cast<OpenClipEncoderFunction>(dlsym(module, kClipEncoderEntry));
-    if (loaded.open != nullptr) return loaded;
-    if (loaded.error.empty()) loaded.error = dlerror();
-    dlclose(module);
-  }
-  return loaded;
+  ModuleEntry loaded = LoadModuleEntry(places, kClipEncoderEntry);
+  return {reinterpret_cast<OpenClipEncoderFunction>(loaded.entry), std::move(loaded.error)};
 }
 
 namespace {

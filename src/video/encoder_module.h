@@ -1,6 +1,5 @@
-// Loads the clip encoder module on first use. It is looked for beside the
-// running program (as it is built), then in the folder it is installed in
-// beside the program's, then where the system looks for libraries.
+// Loads the clip encoder module on first use, from where the programs' own
+// modules are looked for (platform/program_module.h).
 #pragma once
 
 #include <memory>

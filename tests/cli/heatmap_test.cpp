@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/cli_run_helpers.h"
-#include "cli/heat_picture.h"
+#include "cli/drawing/heat_picture.h"
 
 namespace vhr::cli::test_support {
 namespace {

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "video/frame_writer.h"
 
@@ -28,13 +27,5 @@ std::unique_ptr<video::FrameWriter> OpenFrameOutput(const FrameOutput& output, c
 // Writes picture alone as a PNG at path, as a frame of OpenFrameOutput's is
 // written. Throws video::WriteError.
 void WritePng(const QImage& picture, const std::string& path);
-
-// Why pattern cannot name numbered frames, or an empty string: it must hold
-// exactly one integer conversion (flags and a width allowed, any other %
-// written %%), and its names must fit within the system's path limit.
-std::string FramePatternProblem(std::string_view pattern);
-
-// The name the pattern gives to frame number frame.
-std::string FrameName(const std::string& pattern, int frame);
 
 }  // namespace vhr::cli

@@ -1,4 +1,4 @@
-#include "cli/heat_picture.h"
+#include "cli/drawing/heat_picture.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "cli/frame_output.h"
+#include "cli/frame_names.h"
 
 #include <fmt/format.h>
 #include <fmt/printf.h>
@@ -6,19 +6,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <utility>
 
-#include "platform/qt/shown_picture.h"
-#include "video/background_writer.h"
 #include "video/clip_file.h"
-#include "video/png_file.h"
 
 namespace vhr::cli {
 namespace {
-
-// Compressing a PNG takes several times as long as drawing it, and each is
-// a file of its own: two threads write them while the next is drawn.
-constexpr int kPngWriters = 2;
 
 // The longest a frame number can be written without a width: a sign and
 // the ten digits of the largest int.
@@ -66,30 +58,7 @@ PatternShape ShapeOf(std::string_view pattern) {
   return shape;
 }
 
-video::PngResolution ResolutionOf(const QImage& picture) {
-  return {picture.dotsPerMeterX(), picture.dotsPerMeterY()};
-}
-
 }  // namespace
-
-std::unique_ptr<video::FrameWriter> OpenFrameOutput(const FrameOutput& o, const QImage& frame,
-                                                    QColor padding) {
-  if (const auto format = video::ClipFormatOf(o.output)) {
-    const video::ClipSettings settings{*format, frame.width(), frame.height(), o.fps,
-                                       padding.rgb()};
-    return std::make_unique<video::BackgroundWriter>(
-        std::make_unique<video::ClipFile>(o.output, settings));
-  }
-  auto nameOf = [pattern = o.output, numbered = o.numbered](int n) {
-    return numbered ? FrameName(pattern, n) : pattern;
-  };
-  return std::make_unique<video::BackgroundWriter>(
-      video::PngFilesInTurn(nameOf, ResolutionOf(frame), kPngWriters));
-}
-
-void WritePng(const QImage& picture, const std::string& path) {
-  video::WritePngFile(PixelsOf(picture), path, ResolutionOf(picture));
-}
 
 std::string FramePatternProblem(std::string_view pattern) {
   const PatternShape shape = ShapeOf(pattern);

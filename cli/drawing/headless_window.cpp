@@ -1,4 +1,4 @@
-#include "cli/headless_window.h"
+#include "cli/drawing/headless_window.h"
 
 #include <QGuiApplication>
 
@@ -53,10 +53,6 @@ HeadlessWindow::HeadlessWindow(std::ostream& err, const std::string& mapDir)
       image2_(kImage2Size, kImage2Size),
       services_(err),
       form_(controls_.Controls(), services_, state_, mapDir) {}
-
-QSize HeadlessWindow::DesignView() {
-  return {kImage1Width, kImage1Height};
-}
 
 void HeadlessWindow::SetView(QSize view) {
   controls_.Image1.Resize(view.width(), view.height());

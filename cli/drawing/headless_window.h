@@ -38,8 +38,6 @@ class HeadlessWindow {
   // mapDir ends in a separator.
   HeadlessWindow(std::ostream& err, const std::string& mapDir);
 
-  // The image control's size at the window's design.
-  static QSize DesignView();
   // Gives the image control another size, as resizing the window does.
   void SetView(QSize view);
   // What the image control shows: the top-left of the drawing surface, and

@@ -1,0 +1,42 @@
+// The commands that draw (render, heatmap) and the reading of map bitmaps
+// need Qt, whose libraries take far longer to load than a short log takes to
+// read. They live in a module of their own (cli/drawing), loaded on first
+// use, so that a command that only prints what a log holds starts without
+// Qt.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli/command.h"
+#include "platform/bitmap.h"
+
+namespace vhr::cli {
+
+struct RenderOptions;
+struct HeatmapOptions;
+
+// What the module hands the program. The two are built together from the
+// same headers, so they share these types.
+struct DrawingCommands {
+  // The commands, once their options are parsed; each tells what it throws
+  // on env.err and returns its exit status.
+  int (*render)(const RenderOptions& options, const CommandEnv& env);
+  int (*heatmap)(const HeatmapOptions& options, const CommandEnv& env);
+  // As LoadBitmapFile (platform/qt/qt_bitmap.h).
+  std::shared_ptr<const Bitmap> (*loadMap)(const std::string& path, std::string& error);
+};
+
+inline constexpr const char* kDrawingCommandsEntry = "vhr_cli_drawing_commands";
+
+// The program's side: each loads the module on first use. When it cannot be
+// loaded, the commands say so on env.err and return kRunError, and a map
+// fails to load with that reason.
+int RunRenderCommand(const RenderOptions& options, const CommandEnv& env);
+int RunHeatmapCommand(const HeatmapOptions& options, const CommandEnv& env);
+std::shared_ptr<const Bitmap> LoadMapFile(const std::string& path, std::string& error);
+
+}  // namespace vhr::cli
+
+// The module's entry point.
+extern "C" const vhr::cli::DrawingCommands* vhr_cli_drawing_commands();

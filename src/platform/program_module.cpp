@@ -1,0 +1,39 @@
+#include "platform/program_module.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace vhr {
+
+std::vector<std::string> ProgramModulePlaces(const std::string& fileName) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> places;
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    places.push_back(program.parent_path() / fileName);
+    places.push_back(program.parent_path() / ".." / VHR_MODULE_INSTALL_DIR / fileName);
+  }
+  places.push_back(fileName);
+  return places;
+}
+
+ModuleEntry LoadModuleEntry(const std::vector<std::string>& places, const char* entryName) {
+  ModuleEntry loaded;
+  for (const std::string& place : places) {
+    void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+      if (loaded.error.empty()) loaded.error = dlerror();
+      continue;
+    }
+    loaded.entry = dlsym(module, entryName);
+    if (loaded.entry != nullptr) return loaded;
+    if (loaded.error.empty()) loaded.error = dlerror();
+    dlclose(module);
+  }
+  return loaded;
+}
+
+}  // namespace vhr
