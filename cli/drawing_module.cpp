@@ -1,6 +1,7 @@
 #include "cli/drawing_module.h"
 
 #include <type_traits>
+#include <utility>
 
 #include "cli/messages.h"
 #include "platform/program_module.h"
@@ -53,12 +54,17 @@ int RunHeatmapCommand(const HeatmapOptions& options, const CommandEnv& env) {
 }
 
 std::shared_ptr<const Bitmap> LoadMapFile(const std::string& path, std::string& error) {
+  ReadableFile opened = OpenReadableFile(path, FileKinds::kRegularOnly);
+  if (!opened.error.empty()) {
+    error = opened.error;
+    return nullptr;
+  }
   const LoadedCommands& module = Module();
   if (module.commands == nullptr) {
     error = module.error;
     return nullptr;
   }
-  return module.commands->loadMap(path, error);
+  return module.commands->loadMap(std::move(opened), error);
 }
 
 }  // namespace vhr::cli

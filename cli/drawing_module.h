@@ -10,6 +10,7 @@
 
 #include "cli/command.h"
 #include "platform/bitmap.h"
+#include "platform/readable_file.h"
 
 namespace vhr::cli {
 
@@ -23,15 +24,16 @@ struct DrawingCommands {
   // on env.err and returns its exit status.
   int (*render)(const RenderOptions& options, const CommandEnv& env);
   int (*heatmap)(const HeatmapOptions& options, const CommandEnv& env);
-  // As LoadBitmapFile (platform/qt/qt_bitmap.h).
-  std::shared_ptr<const Bitmap> (*loadMap)(const std::string& path, std::string& error);
+  // As LoadOpenedBitmap (platform/qt/qt_bitmap.h).
+  std::shared_ptr<const Bitmap> (*loadMap)(ReadableFile opened, std::string& error);
 };
 
 inline constexpr const char* kDrawingCommandsEntry = "vhr_cli_drawing_commands";
 
 // The program's side: each loads the module on first use. When it cannot be
 // loaded, the commands say so on env.err and return kRunError, and a map
-// fails to load with that reason.
+// fails to load with that reason. A map that cannot be opened fails as
+// LoadBitmapFile fails, without loading the module.
 int RunRenderCommand(const RenderOptions& options, const CommandEnv& env);
 int RunHeatmapCommand(const HeatmapOptions& options, const CommandEnv& env);
 std::shared_ptr<const Bitmap> LoadMapFile(const std::string& path, std::string& error);

@@ -1,6 +1,7 @@
 // The drawing module's entry point: the commands that draw and the reading
 // of map bitmaps, each with Qt kept quiet while it runs.
 #include <QtGlobal>
+#include <utility>
 
 #include "cli/drawing/drawn_commands.h"
 #include "cli/drawing_module.h"
@@ -38,9 +39,9 @@ int Heatmap(const HeatmapOptions& options, const CommandEnv& env) {
   return StatusReported(env.err, [&] { return RunHeatmap(options, env); });
 }
 
-std::shared_ptr<const Bitmap> LoadMap(const std::string& path, std::string& error) {
+std::shared_ptr<const Bitmap> LoadMap(ReadableFile opened, std::string& error) {
   const QtKeptQuiet quiet;
-  return LoadBitmapFile(path, error);
+  return LoadOpenedBitmap(std::move(opened), error);
 }
 
 constexpr DrawingCommands kCommands{Render, Heatmap, LoadMap};

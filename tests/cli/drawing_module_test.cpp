@@ -135,6 +135,12 @@ TEST_F(DrawingModuleTest, WithoutItDrawingFailsWithOneLineAndMapsWithTheReason) 
   EXPECT_NE(summary.err.find("the drawing module could not be loaded"), std::string::npos)
       << summary.err;
   EXPECT_EQ(summary.err.find('\n'), summary.err.size() - 1) << summary.err;
+  // A map that is not there is told as the system tells it: the module is
+  // only needed to read one that is.
+  const ProcessRun missing = Run(program, "summary " + log + " --maps " + Quote(dir_.Path()));
+  EXPECT_EQ(missing.status, 0);
+  EXPECT_NE(missing.err.find("map128 - cinder flats.bmp"), std::string::npos) << missing.err;
+  EXPECT_EQ(missing.err.find("module"), std::string::npos) << missing.err;
 }
 
 }  // namespace

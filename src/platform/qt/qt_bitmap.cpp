@@ -175,7 +175,10 @@ QImage ToRgb32(const QImage& image) {
 }  // namespace
 
 std::shared_ptr<const Bitmap> LoadBitmapFile(const std::string& path, std::string& error) {
-  ReadableFile opened = OpenReadableFile(path, FileKinds::kRegularOnly);
+  return LoadOpenedBitmap(OpenReadableFile(path, FileKinds::kRegularOnly), error);
+}
+
+std::shared_ptr<const Bitmap> LoadOpenedBitmap(ReadableFile opened, std::string& error) {
   if (!opened.error.empty()) {
     error = opened.error;
     return nullptr;

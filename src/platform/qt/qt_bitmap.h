@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/bitmap.h"
+#include "platform/readable_file.h"
 
 namespace vhr {
 
@@ -33,5 +34,8 @@ inline constexpr int64_t kMaxBitmapPixels = int64_t{kMaxBitmapSide} * kMaxBitmap
 // too large, cut short); the caller names the file. Pixels that the file
 // leaves unset are black.
 std::shared_ptr<const Bitmap> LoadBitmapFile(const std::string& path, std::string& error);
+// The same, for a file already opened as LoadBitmapFile opens it
+// (OpenReadableFile with FileKinds::kRegularOnly), or that failed to open.
+std::shared_ptr<const Bitmap> LoadOpenedBitmap(ReadableFile opened, std::string& error);
 
 }  // namespace vhr
