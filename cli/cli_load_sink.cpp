@@ -24,13 +24,15 @@ class CliLoadSink::MapBeingChecked : public Bitmap {
 namespace {
 
 // Standard error is muted for the whole process while a map is read, so
-// maps are read one at a time: two reads muting it at once could leave it
-// muted.
-std::shared_ptr<const Bitmap> ReadMap(const std::string& path, std::string& error) {
-  static std::mutex reading;
-  const std::lock_guard lock(reading);
+// maps are read one at a time, however they are read: two reads muting it at
+// once could leave it muted.
+std::mutex mapReading;
+
+template <typename Read>
+auto ReadMap(Read read, const std::string& path, std::string& error) {
+  const std::lock_guard lock(mapReading);
   const ForeignOutputMuted muted;
-  return LoadMapFile(path, error);
+  return read(path, error);
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ std::shared_ptr<const Bitmap> CliLoadSink::LoadMapBitmap(const std::string& file
   if (maps_ == MapBitmaps::kChecked) {
     return std::make_shared<MapBeingChecked>(StartMapCheck(fileName));
   }
-  return ReadMap(mapDir_ + fileName, error);
+  return ReadMap(LoadMapFile, mapDir_ + fileName, error);
 }
 
 // A log that chooses the same map again, as a long match does, has it read
@@ -63,10 +65,10 @@ std::shared_future<CliLoadSink::CheckedMap> CliLoadSink::StartMapCheck(
   // with it, may outlive the sink.
   auto read = [path = mapDir_ + fileName] {
     CheckedMap checked;
-    if (const auto bitmap = ReadMap(path, checked.error)) {
+    if (const auto size = ReadMap(CheckMapFile, path, checked.error)) {
       checked.loaded = true;
-      checked.width = bitmap->Width();
-      checked.height = bitmap->Height();
+      checked.width = size->width;
+      checked.height = size->height;
     }
     return checked;
   };

@@ -1,9 +1,14 @@
 #include "cli/drawing_module.h"
 
+#include <unistd.h>
+
+#include <array>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "cli/messages.h"
+#include "platform/bmp_layout.h"
 #include "platform/program_module.h"
 
 namespace vhr::cli {
@@ -43,6 +48,38 @@ int RunDrawing(int (*DrawingCommands::*command)(const Options&, const CommandEnv
   return (module.commands->*command)(options, env);
 }
 
+// A map that cannot be opened fails without the module.
+template <typename Result>
+Result ReadMapWith(Result (*DrawingCommands::*read)(ReadableFile, std::string&),
+                   ReadableFile opened, std::string& error) {
+  if (!opened.error.empty()) {
+    error = opened.error;
+    return {};
+  }
+  const LoadedCommands& module = Module();
+  if (module.commands == nullptr) {
+    error = module.error;
+    return {};
+  }
+  return (module.commands->*read)(std::move(opened), error);
+}
+
+ReadableFile OpenMap(const std::string& path) {
+  return OpenReadableFile(path, FileKinds::kRegularOnly);
+}
+
+// A BMP in its plainest form loads whatever its pixels hold, so telling
+// whether it loads takes no decoder.
+std::optional<BitmapSize> PlainBmpFileSize(const ReadableFile& opened) {
+  if (!opened.error.empty()) return std::nullopt;
+  std::array<char, kBmpHeadBytes> head{};
+  const ssize_t got = pread(opened.fd.Get(), head.data(), head.size(), 0);
+  if (got <= 0) return std::nullopt;
+  const auto bmp = ReadBmpLayout(std::string_view(head.data(), static_cast<size_t>(got)));
+  if (!bmp) return std::nullopt;
+  return PlainBmpSize(*bmp, opened.size, kMaxBitmapSide);
+}
+
 }  // namespace
 
 int RunRenderCommand(const RenderOptions& options, const CommandEnv& env) {
@@ -54,17 +91,13 @@ int RunHeatmapCommand(const HeatmapOptions& options, const CommandEnv& env) {
 }
 
 std::shared_ptr<const Bitmap> LoadMapFile(const std::string& path, std::string& error) {
-  ReadableFile opened = OpenReadableFile(path, FileKinds::kRegularOnly);
-  if (!opened.error.empty()) {
-    error = opened.error;
-    return nullptr;
-  }
-  const LoadedCommands& module = Module();
-  if (module.commands == nullptr) {
-    error = module.error;
-    return nullptr;
-  }
-  return module.commands->loadMap(std::move(opened), error);
+  return ReadMapWith(&DrawingCommands::loadMap, OpenMap(path), error);
+}
+
+std::optional<BitmapSize> CheckMapFile(const std::string& path, std::string& error) {
+  ReadableFile opened = OpenMap(path);
+  if (const auto size = PlainBmpFileSize(opened)) return size;
+  return ReadMapWith(&DrawingCommands::checkMap, std::move(opened), error);
 }
 
 }  // namespace vhr::cli

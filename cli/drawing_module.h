@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/command.h"
@@ -24,8 +25,9 @@ struct DrawingCommands {
   // on env.err and returns its exit status.
   int (*render)(const RenderOptions& options, const CommandEnv& env);
   int (*heatmap)(const HeatmapOptions& options, const CommandEnv& env);
-  // As LoadOpenedBitmap (platform/qt/qt_bitmap.h).
+  // As LoadOpenedBitmap and CheckOpenedBitmap (platform/qt/qt_bitmap.h).
   std::shared_ptr<const Bitmap> (*loadMap)(ReadableFile opened, std::string& error);
+  std::optional<BitmapSize> (*checkMap)(ReadableFile opened, std::string& error);
 };
 
 inline constexpr const char* kDrawingCommandsEntry = "vhr_cli_drawing_commands";
@@ -37,6 +39,9 @@ inline constexpr const char* kDrawingCommandsEntry = "vhr_cli_drawing_commands";
 int RunRenderCommand(const RenderOptions& options, const CommandEnv& env);
 int RunHeatmapCommand(const HeatmapOptions& options, const CommandEnv& env);
 std::shared_ptr<const Bitmap> LoadMapFile(const std::string& path, std::string& error);
+// Whether LoadMapFile would load the map, and its size. A BMP in its
+// plainest form (PlainBmpSize) is told without the module.
+std::optional<BitmapSize> CheckMapFile(const std::string& path, std::string& error);
 
 }  // namespace vhr::cli
 

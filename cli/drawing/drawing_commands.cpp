@@ -44,7 +44,12 @@ std::shared_ptr<const Bitmap> LoadMap(ReadableFile opened, std::string& error) {
   return LoadOpenedBitmap(std::move(opened), error);
 }
 
-constexpr DrawingCommands kCommands{Render, Heatmap, LoadMap};
+std::optional<BitmapSize> CheckMap(ReadableFile opened, std::string& error) {
+  const QtKeptQuiet quiet;
+  return CheckOpenedBitmap(std::move(opened), error);
+}
+
+constexpr DrawingCommands kCommands{Render, Heatmap, LoadMap, CheckMap};
 
 }  // namespace
 }  // namespace vhr::cli

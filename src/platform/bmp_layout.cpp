@@ -37,14 +37,19 @@ void ReadImageHeader(std::string_view head, BmpLayout& bmp) {
   if (infoSize == kCoreHeaderSize && head.size() >= kFileHeaderSize + kCoreHeaderSize) {
     bmp.width = U16At(head, 18);
     bmp.height = U16At(head, 20);
+    bmp.planes = U16At(head, 22);
     bmp.bitsPerPixel = U16At(head, 24);
+    bmp.headerSize = infoSize;
     bmp.imageHeaderKnown = true;
   } else if (infoSize >= kInfoHeaderSize && head.size() >= kFileHeaderSize + kInfoHeaderSize) {
     bmp.width = I32At(head, 18);
     bmp.height = I32At(head, 22);
+    bmp.planes = U16At(head, 26);
     bmp.bitsPerPixel = U16At(head, 28);
     bmp.compression = U32At(head, 30);
     bmp.imageSize = U32At(head, 34);
+    bmp.coloursUsed = U32At(head, 46);
+    bmp.headerSize = infoSize;
     bmp.imageHeaderKnown = true;
   }
 }
@@ -149,6 +154,29 @@ bool IsRunLength(const BmpLayout& bmp) {
 
 uint64_t BmpBytesNeeded(const BmpLayout& bmp) {
   return std::max(bmp.declaredFileSize, PixelsEnd(bmp));
+}
+
+std::optional<BitmapSize> PlainBmpSize(const BmpLayout& bmp, uint64_t fileSize, int maxSide) {
+  constexpr uint32_t kMostColours = 256;
+  constexpr uint64_t kColourBytes = 4;
+  if (!bmp.imageHeaderKnown || bmp.headerSize != kInfoHeaderSize || bmp.planes != 1 ||
+      bmp.compression != kUncompressed) {
+    return std::nullopt;
+  }
+  uint64_t colours = 0;
+  if (bmp.bitsPerPixel == 8) {
+    if (bmp.coloursUsed > kMostColours) return std::nullopt;
+    colours = bmp.coloursUsed == 0 ? kMostColours : bmp.coloursUsed;
+  } else if (bmp.bitsPerPixel != 24 && bmp.bitsPerPixel != 32) {
+    return std::nullopt;
+  }
+  const int64_t height = std::llabs(bmp.height);
+  if (bmp.width < 1 || bmp.width > maxSide || height < 1 || height > maxSide) return std::nullopt;
+  if (bmp.pixelOffset < kFileHeaderSize + kInfoHeaderSize + colours * kColourBytes) {
+    return std::nullopt;
+  }
+  if (fileSize < BmpBytesNeeded(bmp)) return std::nullopt;
+  return BitmapSize{static_cast<int>(bmp.width), static_cast<int>(height)};
 }
 
 bool RunLengthPixelsComplete(const BmpLayout& bmp, std::string_view pixels) {

@@ -8,17 +8,22 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/bitmap.h"
+
 namespace vhr {
 
 struct BmpLayout {
   uint64_t declaredFileSize = 0;  // 0 when the writer left it out, as many do
   uint64_t pixelOffset = 0;
   bool imageHeaderKnown = false;  // the fields below are only read from a known header
+  uint32_t headerSize = 0;        // of the image header
   int64_t width = 0;
   int64_t height = 0;  // negative for rows stored top-down
+  uint32_t planes = 0;
   uint32_t bitsPerPixel = 0;
   uint32_t compression = 0;
-  uint32_t imageSize = 0;  // bytes of compressed pixels; may be 0
+  uint32_t imageSize = 0;    // bytes of compressed pixels; may be 0
+  uint32_t coloursUsed = 0;  // of the colour table; 0 for all the bits allow
 };
 
 // The file header and the image header that follows it.
@@ -34,6 +39,14 @@ bool IsRunLength(const BmpLayout& bmp);
 // declared size, and the pixels that end at the offset plus every stored
 // row, or plus the declared size of compressed pixels.
 uint64_t BmpBytesNeeded(const BmpLayout& bmp);
+
+// The size of a bitmap stored in BMP's plainest form, which a BMP reader
+// decodes whole without judging its pixels: the 40-byte image header, one
+// plane, uncompressed rows of 8 bits (at most 256 colours) or of 24 or 32,
+// no side above maxSide, the pixels after the colour table, and a file of
+// fileSize bytes that holds everything the headers promise. Nothing for any
+// other file: only decoding it can tell whether it loads.
+std::optional<BitmapSize> PlainBmpSize(const BmpLayout& bmp, uint64_t fileSize, int maxSide);
 
 // Whether run-length pixels (from the pixel offset to the end of the file)
 // reach an end-of-bitmap code or the end of the last row before the bytes

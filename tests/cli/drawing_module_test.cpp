@@ -1,4 +1,4 @@
-// The program starts without Qt: the commands that draw and the reading of
+// The program starts without Qt: the commands that draw and the decoding of
 // maps come from the drawing module, found beside the program or where it is
 // installed, and a missing module is told as such. These run the built
 // program as a process, as a user does.
@@ -44,14 +44,19 @@ struct ProcessRun {
 
 class DrawingModuleTest : public ::testing::Test {
  protected:
+  // A map that only a decoder can read (a PNG under the map's name), and
+  // one in BMP's plainest form, which the program reads on its own.
   void SetUp() override {
-    fs::create_directories(dir_.Path() / "maps");
-    QImage map(40, 30, QImage::Format_RGB32);
-    map.fill(Qt::darkGreen);
-    ASSERT_TRUE(map.save(QString::fromStdString(Maps() + "/map128 - cinder flats.bmp"), "BMP"));
+    for (const char* format : {"PNG", "BMP"}) {
+      fs::create_directories(dir_.Path() / format);
+      QImage map(40, 30, QImage::Format_RGB32);
+      map.fill(Qt::darkGreen);
+      ASSERT_TRUE(
+          map.save(QString::fromStdString(dir_ / format + "/map128 - cinder flats.bmp"), format));
+    }
   }
 
-  std::string Maps() const { return dir_ / "maps"; }
+  std::string Maps() const { return dir_ / "PNG"; }
 
   // The program at program, with args, run by the shell.
   ProcessRun Run(const fs::path& program, const std::string& args,
@@ -135,6 +140,11 @@ TEST_F(DrawingModuleTest, WithoutItDrawingFailsWithOneLineAndMapsWithTheReason) 
   EXPECT_NE(summary.err.find("the drawing module could not be loaded"), std::string::npos)
       << summary.err;
   EXPECT_EQ(summary.err.find('\n'), summary.err.size() - 1) << summary.err;
+  // A map in BMP's plainest form needs no decoder to be told loadable.
+  const ProcessRun plain = Run(program, "summary " + log + " --maps " + Quote(dir_ / "BMP"));
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(plain.err, "");
+  EXPECT_NE(plain.out.find("\"map_index\": 0,"), std::string::npos) << plain.out;
   // A map that is not there is told as the system tells it: the module is
   // only needed to read one that is.
   const ProcessRun missing = Run(program, "summary " + log + " --maps " + Quote(dir_.Path()));

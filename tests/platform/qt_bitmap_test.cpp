@@ -8,10 +8,15 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "platform/bmp_layout.h"
 #include "support/fifo_writer.h"
 
 namespace vhr {
@@ -361,6 +366,162 @@ TEST_F(LoadBitmapFileTest, AMapWithinTheLimitLoadsThoughQtAloneWouldRefuseIt) {
   const auto bitmap = LoadBitmapFile(PathOf("big.bmp"), error_);
   ASSERT_NE(bitmap, nullptr) << error_;
   EXPECT_EQ(bitmap->Width(), 6000);
+}
+
+// A check stands in for a load where only the verdict and the size matter:
+// it must say what the load says, file for file.
+TEST_F(LoadBitmapFileTest, ACheckGivesTheLoadsVerdictReasonAndSize) {
+  QImage rgb(64, 48, QImage::Format_RGB32);
+  rgb.fill(qRgb(1, 2, 3));
+  const QByteArray bmp = BmpBytes(rgb);
+  QImage indexed(33, 20, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(0, 0, 0), qRgb(0, 128, 255)});
+  indexed.fill(1);
+  QByteArray png;
+  QBuffer buffer(&png);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(rgb.save(&buffer, "PNG"));
+  const std::pair<const char*, QByteArray> files[] = {
+      {"rgb.bmp", bmp},
+      {"indexed.bmp", BmpBytes(indexed)},
+      {"png.bmp", png},
+      {"empty.bmp", QByteArray()},
+      {"text.bmp", QByteArray("SetScriptPath levels/128\n")},
+      {"cut.bmp", bmp.left(bmp.size() - 1)},
+      {"huge.bmp", RunLengthBmp(10000, 9000, kBiRle8, Codes({0, 1}))},
+  };
+  std::vector<std::string> paths = {PathOf("missing.bmp"), PathOf("")};
+  for (const auto& [name, bytes] : files) {
+    WriteFile(name, bytes);
+    paths.push_back(PathOf(name));
+  }
+  for (const std::string& path : paths) {
+    std::string loadError;
+    const auto loaded = LoadBitmapFile(path, loadError);
+    std::string checkError;
+    const auto checked =
+        CheckOpenedBitmap(OpenReadableFile(path, FileKinds::kRegularOnly), checkError);
+    ASSERT_EQ(checked.has_value(), loaded != nullptr) << path << ": " << loadError;
+    EXPECT_EQ(checkError, loadError) << path;
+    if (!loaded) continue;
+    EXPECT_EQ(checked->width, loaded->Width()) << path;
+    EXPECT_EQ(checked->height, loaded->Height()) << path;
+  }
+}
+
+// The fields of a BMP made by hand, with the pixels its headers promise.
+struct BmpFields {
+  quint32 headerSize = 40;
+  qint32 width = 33;
+  qint32 height = 3;
+  quint32 planes = 1;
+  quint32 bits = 8;
+  quint32 compression = 0;
+  quint32 coloursUsed = 0;  // 0: the colour table of 8 bits has 256 entries
+  qint64 offsetShift = 0;   // from the end of the colour table
+  qint64 declaredShift = 0;  // of the declared file size, from the file's own
+  qint64 cut = 0;            // bytes left out at the end
+
+  QByteArray Bytes() const {
+    const quint32 colours = bits <= 8 ? (coloursUsed != 0 ? coloursUsed : 1u << bits) : 0;
+    const quint32 offset = static_cast<quint32>(14 + headerSize + colours * 4 + offsetShift);
+    const qint64 rowBytes = (qint64{std::abs(width)} * bits + 31) / 32 * 4;
+    const qint64 pixelBytes = rowBytes * std::abs(height);
+    const qint64 fileSize = std::max<qint64>(offset, 14 + headerSize + colours * 4) + pixelBytes;
+    QByteArray bmp = "BM";
+    AppendLe(bmp, static_cast<quint32>(fileSize + declaredShift), 4);
+    AppendLe(bmp, 0, 4);
+    AppendLe(bmp, offset, 4);
+    AppendLe(bmp, headerSize, 4);
+    AppendLe(bmp, static_cast<quint32>(width), 4);
+    AppendLe(bmp, static_cast<quint32>(height), 4);
+    AppendLe(bmp, planes, 2);
+    AppendLe(bmp, bits, 2);
+    AppendLe(bmp, compression, 4);
+    AppendLe(bmp, static_cast<quint32>(pixelBytes), 4);
+    AppendLe(bmp, 2835, 4);
+    AppendLe(bmp, 2835, 4);
+    AppendLe(bmp, coloursUsed, 4);
+    AppendLe(bmp, 0, 4);
+    bmp += QByteArray(headerSize - 40, '\0');
+    for (quint32 i = 0; i < colours; ++i) AppendLe(bmp, i * 0x010203, 4);
+    bmp += QByteArray(fileSize - bmp.size(), '\x5a');
+    return bmp.left(bmp.size() - cut);
+  }
+};
+
+// The plain form is read without a decoder where only whether a map loads
+// matters: every file said to be plain must load, and have the size said.
+// Tried on files that are plain and on files one field away from plain.
+TEST_F(LoadBitmapFileTest, EveryBmpJudgedPlainLoadsWithTheSizeJudged) {
+  using Change = void (*)(BmpFields&);
+  const std::pair<const char*, Change> changes[] = {
+      {"none", [](BmpFields&) {}},
+      {"no plane", [](BmpFields& f) { f.planes = 0; }},
+      {"two planes", [](BmpFields& f) { f.planes = 2; }},
+      {"1 bit", [](BmpFields& f) { f.bits = 1; }},
+      {"4 bits", [](BmpFields& f) { f.bits = 4; }},
+      {"16 bits", [](BmpFields& f) { f.bits = 16; }},
+      {"run-length 8", [](BmpFields& f) { f.compression = 1; }},
+      {"run-length 4", [](BmpFields& f) { f.compression = 2; }},
+      {"bit fields", [](BmpFields& f) { f.compression = 3; }},
+      {"JPEG inside", [](BmpFields& f) { f.compression = 4; }},
+      {"header of 64", [](BmpFields& f) { f.headerSize = 64; }},
+      {"header of 108", [](BmpFields& f) { f.headerSize = 108; }},
+      {"header of 124", [](BmpFields& f) { f.headerSize = 124; }},
+      {"2 colours", [](BmpFields& f) { f.coloursUsed = 2; }},
+      {"257 colours", [](BmpFields& f) { f.coloursUsed = 257; }},
+      {"pixels inside the colours", [](BmpFields& f) { f.offsetShift = -4; }},
+      {"gap before the pixels", [](BmpFields& f) { f.offsetShift = 10; }},
+      {"declared longer", [](BmpFields& f) { f.declaredShift = 1; }},
+      {"declared shorter", [](BmpFields& f) { f.declaredShift = -1; }},
+      {"cut by a byte", [](BmpFields& f) { f.cut = 1; }},
+      {"cut to the headers", [](BmpFields& f) { f.cut = std::abs(f.height) * 36; }},
+      {"no width", [](BmpFields& f) { f.width = 0; }},
+      {"negative width", [](BmpFields& f) { f.width = -33; }},
+      {"no height", [](BmpFields& f) { f.height = 0; }},
+      {"top-down", [](BmpFields& f) { f.height = -f.height; }},
+      {"wider than the limit", [](BmpFields& f) { f.width = kMaxBitmapSide + 1; }},
+      {"taller than the limit", [](BmpFields& f) { f.height = kMaxBitmapSide + 1; }},
+  };
+  std::vector<std::string> plain;
+  for (const quint32 bits : {8u, 24u, 32u}) {
+    for (const auto& [what, change] : changes) {
+      BmpFields fields;
+      fields.bits = bits;
+      change(fields);
+      const QByteArray bytes = fields.Bytes();
+      const auto size = PlainBmpSize(*ReadBmpLayout(std::string_view(bytes.data(), 54)),
+                                     static_cast<uint64_t>(bytes.size()), kMaxBitmapSide);
+      if (!size) continue;
+      plain.push_back(std::to_string(bits) + " " + what);
+      WriteFile("plain.bmp", bytes);
+      const auto loaded = LoadBitmapFile(PathOf("plain.bmp"), error_);
+      ASSERT_NE(loaded, nullptr) << plain.back() << ": " << error_;
+      EXPECT_EQ(loaded->Width(), size->width) << plain.back();
+      EXPECT_EQ(loaded->Height(), size->height) << plain.back();
+    }
+  }
+  // A colour count means nothing above 8 bits; a file shorter than it says
+  // it is counts as cut short.
+  EXPECT_THAT(plain, ::testing::UnorderedElementsAre(
+                         "8 none", "8 2 colours", "8 gap before the pixels", "8 declared shorter",
+                         "8 top-down", "24 none", "24 2 colours", "24 257 colours",
+                         "24 gap before the pixels", "24 declared shorter", "24 top-down",
+                         "32 none", "32 2 colours", "32 257 colours", "32 gap before the pixels",
+                         "32 declared shorter", "32 top-down"));
+  // And so are the bitmaps Qt itself writes, as a map is usually saved.
+  QList<QRgb> greys;
+  for (int i = 0; i < 256; ++i) greys.push_back(qRgb(i, i, i));
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_Indexed8}) {
+    QImage image(17, 9, format);
+    if (format == QImage::Format_Indexed8) image.setColorTable(greys);
+    image.fill(1);
+    const QByteArray bytes = BmpBytes(image);
+    EXPECT_TRUE(PlainBmpSize(*ReadBmpLayout(std::string_view(bytes.data(), 54)),
+                             static_cast<uint64_t>(bytes.size()), kMaxBitmapSide))
+        << format;
+  }
 }
 
 }  // namespace

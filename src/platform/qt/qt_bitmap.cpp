@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/bmp_layout.h"
 #include "platform/qt/large_page_image.h"
@@ -172,6 +173,25 @@ QImage ToRgb32(const QImage& image) {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The picture as the file holds it, or a null image and the reason.
+QImage ReadOpened(ReadableFile opened, std::string& error) {
+  if (!opened.error.empty()) {
+    error = opened.error;
+    return {};
+  }
+  QFile file;
+  if (!file.open(opened.fd.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    error = file.errorString().toStdString();
+    return {};
+  }
+  opened.fd.Release();
+  // The content decides the format, so a map saved in another image format
+  // under the expected name still loads.
+  QImage image = ReadChecked(file, error);
+  if (!image.isNull()) error.clear();
+  return image;
+}
+
 }  // namespace
 
 std::shared_ptr<const Bitmap> LoadBitmapFile(const std::string& path, std::string& error) {
@@ -179,22 +199,15 @@ std::shared_ptr<const Bitmap> LoadBitmapFile(const std::string& path, std::strin
 }
 
 std::shared_ptr<const Bitmap> LoadOpenedBitmap(ReadableFile opened, std::string& error) {
-  if (!opened.error.empty()) {
-    error = opened.error;
-    return nullptr;
-  }
-  QFile file;
-  if (!file.open(opened.fd.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    error = file.errorString().toStdString();
-    return nullptr;
-  }
-  opened.fd.Release();
-  // The content decides the format, so a map saved in another image format
-  // under the expected name still loads.
-  const QImage image = ReadChecked(file, error);
+  const QImage image = ReadOpened(std::move(opened), error);
   if (image.isNull()) return nullptr;
-  error.clear();
   return std::make_shared<QtBitmap>(ToRgb32(image));
+}
+
+std::optional<BitmapSize> CheckOpenedBitmap(ReadableFile opened, std::string& error) {
+  const QImage image = ReadOpened(std::move(opened), error);
+  if (image.isNull()) return std::nullopt;
+  return BitmapSize{image.width(), image.height()};
 }
 
 }  // namespace vhr

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/bitmap.h"
@@ -22,12 +23,6 @@ class QtBitmap : public Bitmap {
   QImage image_;
 };
 
-// The most pixels a map may have, those of a square of this side: held as
-// 32-bit pixels it takes 256 MiB, and the map cache it is drawn into is
-// 1600 x 1600 whatever its size.
-inline constexpr int kMaxBitmapSide = 8192;
-inline constexpr int64_t kMaxBitmapPixels = int64_t{kMaxBitmapSide} * kMaxBitmapSide;
-
 // Loads a bitmap from a regular file (path is bytes, as the system takes
 // it). On failure returns null and sets error to a reason a user can act on
 // (missing file, no permission, not a regular file, not a readable bitmap,
@@ -37,5 +32,8 @@ std::shared_ptr<const Bitmap> LoadBitmapFile(const std::string& path, std::strin
 // The same, for a file already opened as LoadBitmapFile opens it
 // (OpenReadableFile with FileKinds::kRegularOnly), or that failed to open.
 std::shared_ptr<const Bitmap> LoadOpenedBitmap(ReadableFile opened, std::string& error);
+// Whether LoadOpenedBitmap would load the file, with the same reason when
+// not, and the bitmap's size when it would; its pixels are not kept.
+std::optional<BitmapSize> CheckOpenedBitmap(ReadableFile opened, std::string& error);
 
 }  // namespace vhr
