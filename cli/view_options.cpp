@@ -83,7 +83,10 @@ void AddNavigationOptions(CLI::App& command, ViewOptions& o) {
 void AddViewSizeOption(CLI::App& command, ViewOptions& o, std::string_view note) {
   command
       .add_option_function<std::vector<int>>(
-          "--view", [&o](const std::vector<int>& size) { o.view = ViewSize{size.at(0), size.at(1)}; },
+          "--view",
+          [&o](const std::vector<int>& size) {
+            o.view = ViewSize{size.at(0), size.at(1)};
+          },
           ViewHelp(note))
       ->delimiter('x')
       ->expected(2)

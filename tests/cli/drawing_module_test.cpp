@@ -3,7 +3,6 @@
 // installed, and a missing module is told as such. These run the built
 // program as a process, as a user does.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <QImage>
@@ -63,8 +62,8 @@ class DrawingModuleTest : public ::testing::Test {
                  const std::string& environment = {}) const {
     const std::string out = dir_ / "out.txt";
     const std::string err = dir_ / "err.txt";
-    const std::string line = environment + " " + Quote(program) + " " + args + " >" + Quote(out) +
-                             " 2>" + Quote(err);
+    const std::string line =
+        environment + " " + Quote(program) + " " + args + " >" + Quote(out) + " 2>" + Quote(err);
     ProcessRun run;
     const int status = std::system(line.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -87,8 +86,7 @@ class DrawingModuleTest : public ::testing::Test {
 
 TEST_F(DrawingModuleTest, TheProgramLoadsNoQtLibraryWhenItStarts) {
   // What the dynamic loader loads before main, as ldd lists it.
-  const ProcessRun run =
-      Run(kBuiltPrograms / "vhreplay-cli", "", "LD_TRACE_LOADED_OBJECTS=1");
+  const ProcessRun run = Run(kBuiltPrograms / "vhreplay-cli", "", "LD_TRACE_LOADED_OBJECTS=1");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("libc.so"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("libQt"), std::string::npos) << run.out;

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <string_view>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include "platform/bmp_layout.h"
@@ -417,8 +417,8 @@ struct BmpFields {
   quint32 planes = 1;
   quint32 bits = 8;
   quint32 compression = 0;
-  quint32 coloursUsed = 0;  // 0: the colour table of 8 bits has 256 entries
-  qint64 offsetShift = 0;   // from the end of the colour table
+  quint32 coloursUsed = 0;   // 0: the colour table of 8 bits has 256 entries
+  qint64 offsetShift = 0;    // from the end of the colour table
   qint64 declaredShift = 0;  // of the declared file size, from the file's own
   qint64 cut = 0;            // bytes left out at the end
 
