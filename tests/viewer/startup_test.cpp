@@ -1,6 +1,8 @@
 // The window right after start-up, before any log is opened.
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "shell/qt/glyphs.h"
 #include "shell/qt/replay_image.h"
 #include "viewer/viewer_rig.h"
 
@@ -28,6 +31,17 @@ class StartupTest : public QObject {
     // Under a window manager the frame comes after the show.
     QTRY_COMPARE(rig_->window->frameGeometry().size(), QSize(939, 716));
     QCOMPARE(rig_->window->font().pixelSize(), 11);
+  }
+
+  void windowShowsTheProgramIconWhoeverSetsIt() {
+    // Made without the program's start-up, the window draws its own.
+    QVERIFY(!rig_->window->windowIcon().availableSizes().isEmpty());
+    // Set for the whole program, as the program does, it is drawn once and
+    // the window takes it.
+    QGuiApplication::setWindowIcon(ProgramIcon());
+    rig_ = ViewerRig::Shown();
+    QCOMPARE(rig_->window->windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
+    QGuiApplication::setWindowIcon(QIcon());
   }
 
   void regionsFillTheClientArea() {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -66,7 +67,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::BuildWindow() {
   setWindowTitle(DesignText(design::kCaption));
-  setWindowIcon(ProgramIcon());
+  // The program gives every window its icon; a window made without it (as
+  // the tests make them) draws its own.
+  if (QGuiApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   auto* client = new QWidget(this);
   setCentralWidget(client);
