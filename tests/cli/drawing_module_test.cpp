@@ -92,6 +92,16 @@ TEST_F(DrawingModuleTest, TheProgramLoadsNoQtLibraryWhenItStarts) {
   EXPECT_EQ(run.out.find("libQt"), std::string::npos) << run.out;
 }
 
+// Nor any library of the current folder: a file there under a library's
+// name would be loaded in its place, or fail the start as this one would.
+TEST_F(DrawingModuleTest, NoLibraryIsTakenFromTheCurrentFolder) {
+  std::ofstream(dir_ / "libstdc++.so.6") << "not a library";
+  const ProcessRun run =
+      Run(kBuiltPrograms / "vhreplay-cli", "--help", "cd " + Quote(dir_.Path()) + " &&");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("summary"), std::string::npos) << run.out;
+}
+
 TEST_F(DrawingModuleTest, BesideTheProgramItDrawsAndReadsMaps) {
   const std::string log = Quote(DataFile("cli_blocks.log"));
   const fs::path program = kBuiltPrograms / "vhreplay-cli";
