@@ -40,6 +40,8 @@ class CliLoadSink : public LoadSink {
               MapBitmaps maps = MapBitmaps::kLoaded);
 
   void AppendEventLine(const std::string& line) override;
+  // There are no messages to let through.
+  bool PacedMessages() const override { return true; }
   bool WantsMapBitmaps() const override { return maps_ != MapBitmaps::kSkipped; }
   // With kChecked, gives a stand-in at once (its size waits for the check)
   // and leaves the verdict to FinishMapChecks.

@@ -1,6 +1,6 @@
-// The load's rounds of message processing: each one asks the sink, and a
-// cancel it answers is kept, so that the line loop and the block reads stop
-// alike.
+// The load's rounds of message processing: each one asks the sink (a sink
+// that paces its messages, only when a round is due), and a cancel it
+// answers is kept, so that the line loop and the block reads stop alike.
 #pragma once
 
 #include <cstdint>
@@ -8,20 +8,25 @@
 
 #include "logimport/line_reader.h"
 #include "logimport/load_sink.h"
+#include "logimport/message_round_pacer.h"
 
 namespace vhr {
 
 class LoadMessages {
  public:
-  explicit LoadMessages(LoadSink& sink) : sink_(sink) {}
+  explicit LoadMessages(LoadSink& sink) : sink_(sink), paced_(sink.PacedMessages()) {}
 
+  // Inline: it runs for nearly every line of the log.
   void Process(const LoadProgress& progress) {
+    if (paced_ && !pacer_.Due(progress.bytesRead)) return;
     if (sink_.ProcessMessages(progress) == LoadRequest::kCancel) cancelled_ = true;
   }
   bool Cancelled() const { return cancelled_; }
 
  private:
   LoadSink& sink_;
+  const bool paced_;
+  MessageRoundPacer pacer_;
   bool cancelled_ = false;
 };
 

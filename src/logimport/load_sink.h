@@ -36,6 +36,12 @@ class LoadSink {
     return LoadRequest::kGoOn;
   }
 
+  // Whether ProcessMessages may be asked only once in so many of those
+  // calls (see MessageRoundPacer): right for a sink that lets messages
+  // through only now and then, by a clock, or never. It spares the load a
+  // call through the sink for nearly every line.
+  virtual bool PacedMessages() const { return false; }
+
   // Whether the level selection step loads the map at all. A reader that
   // draws nothing (statistics over many logs) answers no: the level's map
   // index is still chosen, but no bitmap is read and no calibration shown.

@@ -11,6 +11,7 @@
 #include "logimport/game_log_loader.h"
 #include "logimport/line_reader.h"
 #include "logimport/load_test_helpers.h"
+#include "logimport/message_round_pacer.h"
 #include "logimport/read_ahead_source.h"
 
 namespace vhr::test {
@@ -36,10 +37,11 @@ class StringSource : public ByteSource {
   std::string bytes_;
 };
 
-LoadRun LoadFromSource(const std::string& bytes, int cancelAtCall = 0) {
+LoadRun LoadFromSource(const std::string& bytes, int cancelAtCall = 0, bool paced = false) {
   StringSource source(bytes);
   LoadRun run;
   run.sink.cancelAtCall = cancelAtCall;
+  run.sink.paced = paced;
   run.result = LoadGameLogFromSource(source, bytes.size(), run.store, run.maps, run.sink);
   return run;
 }
@@ -49,7 +51,8 @@ Lines LastThree(const Lines& eventLog) {
 }
 
 // Logs that bring no line to the parser, or a single one, for megabytes:
-// the window must still paint and show progress all the way through.
+// the window must still paint and show progress all the way through, with
+// its messages paced or not.
 TEST(LoadMessages, AreLetThroughForEveryBlockWhateverItsBytes) {
   struct FillerCase {
     const char* name;
@@ -62,21 +65,25 @@ TEST(LoadMessages, AreLetThroughForEveryBlockWhateverItsBytes) {
       {"one over-long line", std::string(size, 'a')},
       {"control characters", Repeated("\x01\x02\x7f", size)},
   };
-  for (const FillerCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const LoadRun run = LoadFromSource(c.bytes);
-    const std::vector<uint64_t>& seen = run.sink.bytesAtEachCall;
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front(), 0u);
-    // No stretch of a block or more went by without a round of messages,
-    // and the rounds were told the load's progress.
-    for (size_t i = 1; i < seen.size(); ++i) {
-      EXPECT_GE(seen[i], seen[i - 1]);
-      EXPECT_LE(seen[i] - seen[i - 1], kBlock) << "call " << i;
+  for (const bool paced : {false, true}) {
+    for (const FillerCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(paced ? "paced" : "at every call");
+      const LoadRun run = LoadFromSource(c.bytes, 0, paced);
+      const std::vector<uint64_t>& seen = run.sink.bytesAtEachCall;
+      ASSERT_FALSE(seen.empty());
+      // Unpaced, the first round comes before the first block is read.
+      EXPECT_LE(seen.front(), paced ? kBlock : 0u);
+      // No stretch of a block or more went by without a round of messages,
+      // and the rounds were told the load's progress.
+      for (size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_GE(seen[i], seen[i - 1]);
+        EXPECT_LE(seen[i] - seen[i - 1], kBlock) << "call " << i;
+      }
+      EXPECT_GE(seen.back() + kBlock, c.bytes.size());
+      EXPECT_EQ(run.sink.lastProgress.fileSize, c.bytes.size());
+      EXPECT_FALSE(run.result.cancelled);
     }
-    EXPECT_GE(seen.back() + kBlock, c.bytes.size());
-    EXPECT_EQ(run.sink.lastProgress.fileSize, c.bytes.size());
-    EXPECT_FALSE(run.result.cancelled);
   }
 }
 
@@ -118,6 +125,40 @@ TEST(LoadMessages, ACancelledLoadKeepsWhatWasReadAndEndsWithItsSummary) {
     EXPECT_EQ(LastThree(run.sink.eventLog),
               (Lines{"Entries:", std::to_string(c.samplesKept), "Closing"}));
     EXPECT_EQ(run.result.totalText, cut.result.totalText);
+  }
+}
+
+// A sink that paces its messages is asked once in so many lines, and its
+// cancel ends the load as any other's: at that line, with what was read.
+TEST(LoadMessages, APacedSinkIsAskedOnceInSoManyLines) {
+  constexpr int kRound = MessageRoundPacer::kCallsPerRound;
+  const std::string line = "P1Z: 1\r\n";
+  const std::string log = Repeated(line, 3 * kRound * line.size());
+  struct PacedCase {
+    const char* name;
+    bool paced;
+    int cancelAtCall;
+    int callsSeen;
+    size_t samplesKept;
+  };
+  const PacedCase cases[] = {
+      {"at every line", false, 0, 3 * kRound, 3 * kRound},
+      {"paced", true, 0, 3, 3 * kRound},
+      {"paced, cancelled at the second round", true, 2, 2, 2 * kRound},
+  };
+  for (const PacedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadRun run;
+    run.sink.paced = c.paced;
+    run.sink.cancelAtCall = c.cancelAtCall;
+    run.Load(log);
+    EXPECT_EQ(run.sink.processMessagesCalls, c.callsSeen);
+    EXPECT_EQ(run.result.cancelled, c.cancelAtCall != 0);
+    EXPECT_EQ(run.store.EventList.Count(), c.samplesKept);
+    // The last round was told how far the load had got: into the line of
+    // the last sample kept.
+    EXPECT_GT(run.sink.lastProgress.bytesRead, (c.samplesKept - 1) * line.size());
+    EXPECT_LE(run.sink.lastProgress.bytesRead, c.samplesKept * line.size());
   }
 }
 

@@ -25,6 +25,7 @@ class RecordingSink : public LoadSink {
  public:
   void AppendEventLine(const std::string& line) override { eventLog.push_back(line); }
   bool WantsMapBitmaps() const override { return wantsMaps; }
+  bool PacedMessages() const override { return paced; }
   LoadRequest ProcessMessages(const LoadProgress& progress) override {
     ++processMessagesCalls;
     lastProgress = progress;
@@ -41,6 +42,7 @@ class RecordingSink : public LoadSink {
 
   std::vector<std::string> eventLog;
   bool wantsMaps = true;
+  bool paced = false;
   int processMessagesCalls = 0;
   LoadProgress lastProgress;
   std::vector<uint64_t> bytesAtEachCall;

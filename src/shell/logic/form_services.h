@@ -33,6 +33,8 @@ class FormServices {
   virtual LoadRequest ProcessMessages(const LoadProgress& /*progress*/) {
     return LoadRequest::kGoOn;
   }
+  // As LoadSink::PacedMessages.
+  virtual bool PacedMessages() const { return false; }
   // Loads a bitmap file; null on failure, with error set to the reason
   // (which the caller puts after the file's name).
   virtual std::shared_ptr<const Bitmap> LoadBitmap(const std::string& path, std::string& error) = 0;

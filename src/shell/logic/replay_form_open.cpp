@@ -38,6 +38,7 @@ class FormLoadSink : public LoadSink {
   LoadRequest ProcessMessages(const LoadProgress& progress) override {
     return services_.ProcessMessages(progress);
   }
+  bool PacedMessages() const override { return services_.PacedMessages(); }
 
   std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string& fileName,
                                               std::string& error) override {

@@ -43,7 +43,6 @@ void LoadPump::Begin() {
   loading_ = true;
   cancelled_ = false;
   repainted_ = false;
-  clockReads_.Restart();
   sinceBegin_.start();
   sincePump_.start();
   // The window is disabled during the load and takes no keys: Escape is
@@ -58,8 +57,8 @@ void LoadPump::End() {
   delete dialog_.data();
 }
 
-// The clock is read here only when the pacer allows, or at every call when
-// the interval is 0.
+// The load asks only once in so many lines when there is an interval, and
+// at every line when it is 0.
 LoadRequest LoadPump::PumpIfDue(const LoadProgress& progress) {
   if (sincePump_.isValid() && sincePump_.elapsed() < timing_.pumpInterval.count()) {
     return LoadRequest::kGoOn;

@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "logimport/load_sink.h"
-#include "shell/logic/clock_read_pacer.h"
 
 class QProgressDialog;
 class QWidget;
@@ -39,14 +38,13 @@ class LoadPump : public QObject {
   void Begin();
   void End();
   bool Loading() const { return loading_; }
-  // Inline: it runs for nearly every line of the log.
   LoadRequest Pump(const LoadProgress& progress) {
     if (cancelled_) return LoadRequest::kCancel;
-    if (timing_.pumpInterval.count() != 0 && !clockReads_.Due(progress.bytesRead)) {
-      return LoadRequest::kGoOn;
-    }
     return PumpIfDue(progress);
   }
+  // With an interval the pump acts only when its clock says so, and the
+  // load may ask it once in so many lines; with 0 it is asked at each.
+  bool Paced() const { return timing_.pumpInterval.count() != 0; }
   // The load stops at its next call to Pump and keeps what it has read.
   void Cancel() { cancelled_ = true; }
 
@@ -66,7 +64,6 @@ class LoadPump : public QObject {
   bool repainted_ = false;  // in this load
   QElapsedTimer sinceBegin_;
   QElapsedTimer sincePump_;
-  ClockReadPacer clockReads_;
   QPointer<QProgressDialog> dialog_;  // during a long load
 };
 

@@ -26,6 +26,7 @@ class WindowServices : public FormServices {
   LoadRequest ProcessMessages(const LoadProgress& progress) override {
     return pump_.Pump(progress);
   }
+  bool PacedMessages() const override { return pump_.Paced(); }
   std::shared_ptr<const Bitmap> LoadBitmap(const std::string& path, std::string& error) override;
 
   // The open dialog starts in the folder of the log opened last in this
