@@ -132,8 +132,9 @@ TEST(LoadMessages, ACancelledLoadKeepsWhatWasReadAndEndsWithItsSummary) {
 // cancel ends the load as any other's: at that line, with what was read.
 TEST(LoadMessages, APacedSinkIsAskedOnceInSoManyLines) {
   constexpr int kRound = MessageRoundPacer::kCallsPerRound;
+  constexpr size_t kRoundLines = kRound;
   const std::string line = "P1Z: 1\r\n";
-  const std::string log = Repeated(line, 3 * kRound * line.size());
+  const std::string log = Repeated(line, 3 * kRoundLines * line.size());
   struct PacedCase {
     const char* name;
     bool paced;
@@ -142,9 +143,9 @@ TEST(LoadMessages, APacedSinkIsAskedOnceInSoManyLines) {
     size_t samplesKept;
   };
   const PacedCase cases[] = {
-      {"at every line", false, 0, 3 * kRound, 3 * kRound},
-      {"paced", true, 0, 3, 3 * kRound},
-      {"paced, cancelled at the second round", true, 2, 2, 2 * kRound},
+      {"at every line", false, 0, 3 * kRound, 3 * kRoundLines},
+      {"paced", true, 0, 3, 3 * kRoundLines},
+      {"paced, cancelled at the second round", true, 2, 2, 2 * kRoundLines},
   };
   for (const PacedCase& c : cases) {
     SCOPED_TRACE(c.name);
