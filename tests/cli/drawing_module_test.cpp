@@ -75,7 +75,7 @@ class DrawingModuleTest : public ::testing::Test {
   // A copy of the built program, alone in a folder of its own: as a user
   // who copies it somewhere without its module.
   fs::path CopyOfProgram(const std::string& folder) const {
-    const fs::path copy = dir_.Path() / folder / "vhreplay-cli";
+    fs::path copy = dir_.Path() / folder / "vhreplay-cli";
     fs::create_directories(copy.parent_path());
     fs::copy_file(kBuiltPrograms / "vhreplay-cli", copy);
     return copy;
