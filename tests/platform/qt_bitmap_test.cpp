@@ -476,7 +476,7 @@ TEST_F(LoadBitmapFileTest, EveryBmpJudgedPlainLoadsWithTheSizeJudged) {
       {"declared longer", [](BmpFields& f) { f.declaredShift = 1; }},
       {"declared shorter", [](BmpFields& f) { f.declaredShift = -1; }},
       {"cut by a byte", [](BmpFields& f) { f.cut = 1; }},
-      {"cut to the headers", [](BmpFields& f) { f.cut = std::abs(f.height) * 36; }},
+      {"cut to the headers", [](BmpFields& f) { f.cut = qint64{std::abs(f.height)} * 36; }},
       {"no width", [](BmpFields& f) { f.width = 0; }},
       {"negative width", [](BmpFields& f) { f.width = -33; }},
       {"no height", [](BmpFields& f) { f.height = 0; }},
