@@ -1,9 +1,9 @@
 // The window right after start-up, before any log is opened.
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
