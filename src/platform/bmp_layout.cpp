@@ -10,6 +10,7 @@ namespace {
 constexpr size_t kFileHeaderSize = 14;
 constexpr uint32_t kCoreHeaderSize = 12;  // the old OS/2 header: no compression
 constexpr uint32_t kInfoHeaderSize = 40;  // the smallest header with a compression field
+static_assert(kBmpHeadBytes == kFileHeaderSize + kInfoHeaderSize);
 // Compressions whose pixel rows are stored whole, one after another.
 constexpr uint32_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
 constexpr uint32_t kRle8 = 1, kRle4 = 2;

@@ -491,7 +491,7 @@ TEST_F(LoadBitmapFileTest, EveryBmpJudgedPlainLoadsWithTheSizeJudged) {
       fields.bits = bits;
       change(fields);
       const QByteArray bytes = fields.Bytes();
-      const auto size = PlainBmpSize(*ReadBmpLayout(std::string_view(bytes.data(), 54)),
+      const auto size = PlainBmpSize(*ReadBmpLayout(std::string_view(bytes.data(), kBmpHeadBytes)),
                                      static_cast<uint64_t>(bytes.size()), kMaxBitmapSide);
       if (!size) continue;
       plain.push_back(std::to_string(bits) + " " + what);
@@ -518,7 +518,7 @@ TEST_F(LoadBitmapFileTest, EveryBmpJudgedPlainLoadsWithTheSizeJudged) {
     if (format == QImage::Format_Indexed8) image.setColorTable(greys);
     image.fill(1);
     const QByteArray bytes = BmpBytes(image);
-    EXPECT_TRUE(PlainBmpSize(*ReadBmpLayout(std::string_view(bytes.data(), 54)),
+    EXPECT_TRUE(PlainBmpSize(*ReadBmpLayout(std::string_view(bytes.data(), kBmpHeadBytes)),
                              static_cast<uint64_t>(bytes.size()), kMaxBitmapSide))
         << format;
   }

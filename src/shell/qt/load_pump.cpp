@@ -59,7 +59,8 @@ void LoadPump::End() {
 
 // The load asks only once in so many lines when there is an interval, and
 // at every line when it is 0.
-LoadRequest LoadPump::PumpIfDue(const LoadProgress& progress) {
+LoadRequest LoadPump::Pump(const LoadProgress& progress) {
+  if (cancelled_) return LoadRequest::kCancel;
   if (sincePump_.isValid() && sincePump_.elapsed() < timing_.pumpInterval.count()) {
     return LoadRequest::kGoOn;
   }

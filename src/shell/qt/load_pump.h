@@ -38,10 +38,8 @@ class LoadPump : public QObject {
   void Begin();
   void End();
   bool Loading() const { return loading_; }
-  LoadRequest Pump(const LoadProgress& progress) {
-    if (cancelled_) return LoadRequest::kCancel;
-    return PumpIfDue(progress);
-  }
+  // Lets messages through when the interval is up since the last time.
+  LoadRequest Pump(const LoadProgress& progress);
   // With an interval the pump acts only when its clock says so, and the
   // load may ask it once in so many lines; with 0 it is asked at each.
   bool Paced() const { return timing_.pumpInterval.count() != 0; }
@@ -52,7 +50,6 @@ class LoadPump : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  LoadRequest PumpIfDue(const LoadProgress& progress);
   void ShowProgress(const LoadProgress& progress);
   QProgressDialog& Dialog();
 
