@@ -50,9 +50,10 @@ run_viewer() {
   "$bin/vhreplay-cli" summary examples/example-match.log
 }
 
-# Seconds each fuzz target runs in CI: long enough to get past the seeds,
-# short enough to keep the whole test run quick.
-FUZZ_SECONDS=${VHR_FUZZ_SECONDS:-60}
+# Seconds each fuzz target runs in CI: long enough to get past the seeds
+# (thousands of inputs each), short enough to keep the whole test run well
+# inside CI's fifteen minutes. Set VHR_FUZZ_SECONDS for a longer hunt.
+FUZZ_SECONDS=${VHR_FUZZ_SECONDS:-30}
 
 # The locale tests read logs as a user with a decimal comma would.
 ensure_comma_locale() {
