@@ -11,6 +11,7 @@
 
 #include "cli/command.h"
 #include "platform/bitmap.h"
+#include "platform/module_tag.h"
 #include "platform/readable_file.h"
 
 namespace vhr::cli {
@@ -30,7 +31,8 @@ struct DrawingCommands {
   std::optional<BitmapSize> (*checkMap)(ReadableFile opened, std::string& error);
 };
 
-inline constexpr const char* kDrawingCommandsEntry = "vhr_cli_drawing_commands";
+#define VHR_CLI_DRAWING_ENTRY VHR_MODULE_ENTRY_NAME("vhr_cli_drawing_commands")
+inline constexpr const char* kDrawingCommandsEntry = VHR_CLI_DRAWING_ENTRY;
 
 // The program's side: each loads the module on first use. When it cannot be
 // loaded, the commands say so on env.err and return kRunError, and a map
@@ -45,5 +47,7 @@ std::optional<BitmapSize> CheckMapFile(const std::string& path, std::string& err
 
 }  // namespace vhr::cli
 
-// The module's entry point.
-extern "C" const vhr::cli::DrawingCommands* vhr_cli_drawing_commands();
+// The module's entry point, exported under a name with the modules' tag:
+// the program finds none in a module from another build.
+extern "C" const vhr::cli::DrawingCommands* vhr_cli_drawing_commands() __asm__(
+    VHR_CLI_DRAWING_ENTRY);

@@ -30,7 +30,11 @@ ModuleEntry LoadModuleEntry(const std::vector<std::string>& places, const char* 
     }
     loaded.entry = dlsym(module, entryName);
     if (loaded.entry != nullptr) return loaded;
-    if (loaded.error.empty()) loaded.error = dlerror();
+    // Entry points are named after the build (module_tag.h): a module from
+    // another version, or any other library, has none of that name.
+    if (loaded.error.empty()) {
+      loaded.error = place + " is not a module of this build (it has no " + entryName + ")";
+    }
     dlclose(module);
   }
   return loaded;

@@ -20,6 +20,8 @@ struct ModuleEntry {
 
 // The entry point named entryName of the first of places that loads and has
 // it; the error is the first place's (the one the module is meant to be in).
+// A library without the entry point, such as a module of another build
+// (entry names carry the tag of module_tag.h), is not called.
 // A module that loads stays loaded for the rest of the run.
 ModuleEntry LoadModuleEntry(const std::vector<std::string>& places, const char* entryName);
 

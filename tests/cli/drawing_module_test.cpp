@@ -2,6 +2,8 @@
 // maps come from the drawing module, found beside the program or where it is
 // installed, and a missing module is told as such. These run the built
 // program as a process, as a user does.
+#include "cli/drawing_module.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -159,6 +161,23 @@ TEST_F(DrawingModuleTest, WithoutItDrawingFailsWithOneLineAndMapsWithTheReason) 
   EXPECT_EQ(missing.status, 0);
   EXPECT_NE(missing.err.find("map128 - cinder flats.bmp"), std::string::npos) << missing.err;
   EXPECT_EQ(missing.err.find("module"), std::string::npos) << missing.err;
+}
+
+// A module left from another build (its entry points named for that build)
+// is refused with one line, never called: calling it with this build's
+// types could crash the program or worse.
+TEST_F(DrawingModuleTest, OneOfAnotherBuildIsRefusedWithoutBeingCalled) {
+  const fs::path program = CopyOfProgram("stale");
+  fs::copy_file(kBuiltPrograms / "libvhr_stale_drawing_module.so", program.parent_path() / kModule);
+  const std::string png = dir_ / "never.png";
+  const ProcessRun run = Run(program, "render " + Quote(DataFile("cli_blocks.log")) + " -o " +
+                                          Quote(png) + " --maps " + Quote(Maps()));
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.err.rfind(kNoModule, 0), 0u) << run.err;
+  EXPECT_NE(run.err.find("is not a module of this build"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(kDrawingCommandsEntry), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  EXPECT_FALSE(fs::exists(png));
 }
 
 }  // namespace
