@@ -17,7 +17,9 @@ void TouchPages(void* chunk) {
 
 }  // namespace
 
-ChunkPrefetcher::ChunkPrefetcher(size_t ahead) : ahead_(ahead) {}
+ChunkPrefetcher::ChunkPrefetcher(PrefetchStart start, size_t ahead) : ahead_(ahead) {
+  if (start == PrefetchStart::kAtOnce) thread_ = std::thread(&ChunkPrefetcher::Run, this);
+}
 
 ChunkPrefetcher::~ChunkPrefetcher() {
   {
@@ -31,7 +33,7 @@ ChunkPrefetcher::~ChunkPrefetcher() {
 
 void* ChunkPrefetcher::Take() {
   std::unique_lock lock(mutex_);
-  if (++taken_ == 2) thread_ = std::thread(&ChunkPrefetcher::Run, this);
+  if (++taken_ == 2 && !thread_.joinable()) thread_ = std::thread(&ChunkPrefetcher::Run, this);
   // One on its way comes sooner than one made here from nothing.
   changed_.wait(lock, [&] { return !ready_.empty() || !making_; });
   void* chunk = nullptr;

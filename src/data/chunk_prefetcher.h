@@ -13,18 +13,23 @@
 
 namespace vhr {
 
+// When the thread starts: when a second chunk is asked for, so that a list
+// that needs one chunk, as most short logs do, costs no thread; or at once,
+// for a list known to grow long, so that its first chunks are not made on
+// the list's own thread either.
+enum class PrefetchStart { kOnSecondChunk, kAtOnce };
+
 class ChunkPrefetcher {
  public:
   // Keeps up to ahead chunks ready.
-  explicit ChunkPrefetcher(size_t ahead = 2);
+  explicit ChunkPrefetcher(PrefetchStart start = PrefetchStart::kOnSecondChunk, size_t ahead = 2);
   // Waits for the chunk being touched, if any, and frees the ones not taken.
   ~ChunkPrefetcher();
   ChunkPrefetcher(const ChunkPrefetcher&) = delete;
   ChunkPrefetcher& operator=(const ChunkPrefetcher&) = delete;
 
-  // A chunk as AllocateChunk gives it, for FreeChunk to free. The first is
-  // made here: the thread starts with the second, so that a list that
-  // needs one chunk, as most short logs do, costs no thread.
+  // A chunk as AllocateChunk gives it, for FreeChunk to free: one the thread
+  // made, or is making, else one made here.
   void* Take();
 
  private:

@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "data/chunk_memory.h"
+#include "data/chunk_prefetcher.h"
 #include "logimport/event_log_writer.h"
 #include "logimport/file_source.h"
 #include "logimport/level_select.h"
@@ -18,6 +20,16 @@ namespace {
 
 // Below this, a load is over before a thread would pay for itself.
 constexpr uint64_t kReadAheadFrom = 4 * LineReader::kBlockSize;
+// From this size on, a log nearly always holds more samples than one chunk
+// takes: a list without chunks of an earlier load to fill first has its
+// chunks made ready from the start.
+constexpr uint64_t kPrefetchAtOnceFrom = 8 * kChunkBytes;
+
+PrefetchStart PrefetchStartFor(const SampleList& samples, uint64_t logBytes) {
+  const bool longLog = logBytes >= kPrefetchAtOnceFrom;
+  return longLog && samples.Capacity() == 0 ? PrefetchStart::kAtOnce
+                                            : PrefetchStart::kOnSecondChunk;
+}
 
 // Both times are floats; the difference is taken at full precision so that
 // 0.1 and 0.3 read 0.200000010430813, as the first viewer showed them.
@@ -32,7 +44,8 @@ std::string TotalTimeText(const SampleList& samples) {
 // its end, however it ends, so memory follows the samples stored.
 class ChunksForTheLoad {
  public:
-  explicit ChunksForTheLoad(SampleList& samples) : samples_(samples) {
+  ChunksForTheLoad(SampleList& samples, uint64_t logBytes)
+      : samples_(samples), prefetcher_(PrefetchStartFor(samples, logBytes)) {
     samples_.SetPrefetcher(&prefetcher_);
   }
   ~ChunksForTheLoad() {
@@ -87,7 +100,7 @@ LoadResult LoadGameLog(const std::string& path, ReplayStore& store, MapTableType
 
 LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore& store,
                                  MapTableType& maps, LoadSink& sink) {
-  const ChunksForTheLoad chunks(store.EventList);
+  const ChunksForTheLoad chunks(store.EventList, size);
   const ScopedCLocale numbersWithAPoint;
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);
@@ -114,7 +127,7 @@ LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore&
 
 LoadResult LoadGameLogFromBytes(std::string_view bytes, ReplayStore& store, MapTableType& maps,
                                 LoadSink& sink) {
-  const ChunksForTheLoad chunks(store.EventList);
+  const ChunksForTheLoad chunks(store.EventList, bytes.size());
   const ScopedCLocale numbersWithAPoint;
   EventLogWriter eventLog(sink);
   BeginLoad(store, eventLog);

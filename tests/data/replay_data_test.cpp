@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "data/reference_tables.h"
 #include "data/replay_store.h"
@@ -136,13 +137,23 @@ namespace vhr {
 namespace {
 
 // Chunks made ready on the prefetcher's thread hold what is appended like
-// any other, whether the thread keeps ahead or the list outruns it; the
-// chunks it made and nobody took are freed with it (the sanitizer build
-// tells a leak), even when it is ended part way through making one.
+// any other, whether the thread keeps ahead or the list outruns it, and
+// whether it started at once or with the second chunk; the chunks it made
+// and nobody took are freed with it (the sanitizer build tells a leak),
+// even when it is ended part way through making one, or before any is taken.
 TEST(ChunkPrefetcher, ChunksTakenFromItHoldTheSamplesAndTheRestAreFreed) {
-  for (const size_t chunks : {size_t{1}, size_t{2}, size_t{6}}) {
-    SCOPED_TRACE(chunks);
-    ChunkPrefetcher prefetcher;
+  for (const auto start : {PrefetchStart::kOnSecondChunk, PrefetchStart::kAtOnce}) {
+    SCOPED_TRACE(start == PrefetchStart::kAtOnce ? "at once" : "on the second chunk");
+    const ChunkPrefetcher unused(start);
+  }
+  for (const auto& [chunks, start] : {std::pair{size_t{1}, PrefetchStart::kOnSecondChunk},
+                                      std::pair{size_t{2}, PrefetchStart::kOnSecondChunk},
+                                      std::pair{size_t{6}, PrefetchStart::kOnSecondChunk},
+                                      std::pair{size_t{1}, PrefetchStart::kAtOnce},
+                                      std::pair{size_t{6}, PrefetchStart::kAtOnce}}) {
+    SCOPED_TRACE(testing::Message()
+                 << chunks << (start == PrefetchStart::kAtOnce ? " at once" : ""));
+    ChunkPrefetcher prefetcher(start);
     SampleList list;
     list.SetPrefetcher(&prefetcher);
     const size_t count = chunks * SampleList::kChunkSize;
