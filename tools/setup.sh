@@ -104,14 +104,23 @@ run_fuzzers() {
   return "$failed"
 }
 
-install_missing
+# Runs one step and says how long it took, so that a slow CI run shows
+# where its time went.
+step() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "== $name: $((SECONDS - start)) s"
+}
+
+step "packages" install_missing
 case "${1:-}" in
   run) run_viewer ;;
   test)
-    run_tests
-    bash tools/static_check.sh
-    run_sanitized_tests
-    run_fuzzers
+    step "build and tests" run_tests
+    step "static analysis" bash tools/static_check.sh
+    step "sanitizer build and tests" run_sanitized_tests
+    step "fuzzing" run_fuzzers
     ;;
   *)
     echo "usage: $0 run|test" >&2
