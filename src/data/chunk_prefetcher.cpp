@@ -1,6 +1,7 @@
 #include "data/chunk_prefetcher.h"
 
 #include <new>
+#include <system_error>
 
 #include "data/chunk_memory.h"
 
@@ -18,7 +19,7 @@ void TouchPages(void* chunk) {
 }  // namespace
 
 ChunkPrefetcher::ChunkPrefetcher(PrefetchStart start, size_t ahead) : ahead_(ahead) {
-  if (start == PrefetchStart::kAtOnce) thread_ = std::thread(&ChunkPrefetcher::Run, this);
+  if (start == PrefetchStart::kAtOnce) StartThread();
 }
 
 ChunkPrefetcher::~ChunkPrefetcher() {
@@ -33,7 +34,7 @@ ChunkPrefetcher::~ChunkPrefetcher() {
 
 void* ChunkPrefetcher::Take() {
   std::unique_lock lock(mutex_);
-  if (++taken_ == 2 && !thread_.joinable()) thread_ = std::thread(&ChunkPrefetcher::Run, this);
+  if (++taken_ == 2 && !thread_.joinable()) StartThread();
   // One on its way comes sooner than one made here from nothing.
   changed_.wait(lock, [&] { return !ready_.empty() || !making_; });
   void* chunk = nullptr;
@@ -44,6 +45,17 @@ void* ChunkPrefetcher::Take() {
   lock.unlock();
   changed_.notify_all();
   return chunk != nullptr ? chunk : AllocateChunk();
+}
+
+// The thread only saves time: where the system makes no further thread (a
+// limit on processes), the list makes its own chunks, as Take does whenever
+// none is ready.
+void ChunkPrefetcher::StartThread() {
+  try {
+    thread_ = std::thread(&ChunkPrefetcher::Run, this);
+  } catch (const std::system_error&) {
+    // thread_ stays without a thread; nothing is made or waited for.
+  }
 }
 
 void ChunkPrefetcher::Run() {
@@ -62,12 +74,20 @@ void ChunkPrefetcher::Run() {
     }
     lock.lock();
     making_ = false;
-    if (chunk != nullptr) {
-      ready_.push_back(chunk);
-    } else {
-      stop_ = true;
-    }
+    // Short of memory, the list makes its own chunks from here on.
+    if (chunk == nullptr || !Keep(chunk)) stop_ = true;
     changed_.notify_all();
+  }
+}
+
+// Queues a chunk made; with the lock held. A queue that cannot grow frees it.
+bool ChunkPrefetcher::Keep(void* chunk) {
+  try {
+    ready_.push_back(chunk);
+    return true;
+  } catch (const std::bad_alloc&) {
+    FreeChunk(chunk);
+    return false;
   }
 }
 

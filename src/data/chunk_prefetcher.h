@@ -33,7 +33,9 @@ class ChunkPrefetcher {
   void* Take();
 
  private:
+  void StartThread();
   void Run();
+  bool Keep(void* chunk);
 
   const size_t ahead_;
   size_t taken_ = 0;

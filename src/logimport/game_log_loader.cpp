@@ -1,6 +1,7 @@
 #include "logimport/game_log_loader.h"
 
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "data/chunk_memory.h"
@@ -60,6 +61,16 @@ class ChunksForTheLoad {
   ChunkPrefetcher prefetcher_;
 };
 
+// The thread only saves time: where the system makes no further thread (a
+// limit on processes), the lines' own thread reads the file.
+void ReadAheadIfAThreadCanBeMade(std::optional<ReadAheadByteSource>& ahead, ByteSource& source) {
+  try {
+    ahead.emplace(source, LineReader::kBlockSize);
+  } catch (const std::system_error&) {
+    // ahead stays empty.
+  }
+}
+
 void BeginLoad(ReplayStore& store, EventLogWriter& eventLog) {
   store.EventLinePositions.clear();
   eventLog.Append("Open File");
@@ -108,7 +119,7 @@ LoadResult LoadGameLogFromSource(ByteSource& source, uint64_t size, ReplayStore&
   // A long file is read a block ahead; a pipe (its size unknown) or a short
   // file as the lines need it.
   std::optional<ReadAheadByteSource> ahead;
-  if (size >= kReadAheadFrom) ahead.emplace(source, LineReader::kBlockSize);
+  if (size >= kReadAheadFrom) ReadAheadIfAThreadCanBeMade(ahead, source);
   ByteSource& input = ahead ? static_cast<ByteSource&>(*ahead) : source;
   PacedByteSource paced(input, size, messages);
   LineReader reader(paced);  // reads the first block, so a directory fails here

@@ -4,12 +4,16 @@
 // log, names, level and progress, team chat continuations and over-long
 // lines included.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "logimport/game_log_loader.h"
@@ -190,6 +194,38 @@ TEST(SourceLoad, ACancelTakesNoLineCutShort) {
   EXPECT_EQ(run.store.EventList.Count(), whole.store.EventList.Count());
   EXPECT_EQ(run.store.EventList.Last().z, 1234.5f);
   EXPECT_EQ(run.sink.eventLog, whole.sink.eventLog);
+}
+
+// Leaves this process unable to start a thread, as a limit on processes
+// does. Root is not held to the limit, so the process first becomes nobody.
+// True when a thread then fails to start.
+bool NoFurtherThreads() {
+  const rlimit none{0, 0};
+  if (setrlimit(RLIMIT_NPROC, &none) != 0) return false;
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+  try {
+    std::thread([] {}).join();
+    return false;
+  } catch (const std::system_error&) {
+    return true;
+  }
+}
+
+// A long log is read ahead on one thread while the chunks of its samples
+// are made ready on another. Where the system makes no further thread, it
+// loads all the same. Run in a child process, which keeps the limit.
+TEST(SourceLoad, ALongLogLoadsWhereNoThreadCanBeMade) {
+  // Well past the sizes from which the load starts both threads.
+  const std::string log = GeneratedMatch(tools::LogFormat::kBlocks, 24 * kBlock, 0);
+  EXPECT_EXIT(
+      {
+        if (!NoFurtherThreads()) _exit(2);
+        ChoppySource source(log, kBlock);
+        ExpectTheSameLoad(source, log.size(), log);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
