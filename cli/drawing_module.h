@@ -16,6 +16,9 @@
 
 namespace vhr::cli {
 
+// Declared only, so their headers are not found by the scan that tags the
+// entry point: they are named beside this header in CMakeLists.txt. A type
+// declared here must be named there too.
 struct RenderOptions;
 struct HeatmapOptions;
 

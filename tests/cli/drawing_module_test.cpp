@@ -164,8 +164,8 @@ TEST_F(DrawingModuleTest, WithoutItDrawingFailsWithOneLineAndMapsWithTheReason) 
 }
 
 // A module left from another build (its entry points named for that build)
-// is refused with one line, never called: calling it with this build's
-// types could crash the program or worse.
+// is refused with one line and its entry point never called: calling it
+// with this build's types could crash the program or worse.
 TEST_F(DrawingModuleTest, OneOfAnotherBuildIsRefusedWithoutBeingCalled) {
   const fs::path program = CopyOfProgram("stale");
   fs::copy_file(kBuiltPrograms / "libvhr_stale_drawing_module.so", program.parent_path() / kModule);
