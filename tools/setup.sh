@@ -50,9 +50,9 @@ run_viewer() {
   "$bin/vhreplay-cli" summary examples/example-match.log
 }
 
-# Seconds each fuzz target runs in CI: long enough to get past the seeds
-# (thousands of inputs each), short enough to keep the whole test run well
-# inside CI's fifteen minutes. Set VHR_FUZZ_SECONDS for a longer hunt.
+# Seconds each fuzz target runs in CI (the two run at once): long enough to
+# get past the seeds (thousands of inputs each), short against the rest of
+# the test run. Set VHR_FUZZ_SECONDS for a longer hunt.
 FUZZ_SECONDS=${VHR_FUZZ_SECONDS:-30}
 
 # The locale tests read logs as a user with a decimal comma would.
@@ -104,11 +104,12 @@ run_fuzzers() {
   return "$failed"
 }
 
-# Runs one step and says how long it took, so that a slow CI run shows
-# where its time went.
+# Runs one step and says when it began and how long it took, so that a slow
+# CI run shows where its time went, even one stopped in the middle.
 step() {
   local name=$1 start=$SECONDS
   shift
+  echo "== $name, from $start s"
   "$@"
   echo "== $name: $((SECONDS - start)) s"
 }
