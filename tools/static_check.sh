@@ -35,12 +35,21 @@ mapfile -t units < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compil
   grep -E "^$root/(src|cli|tools)/" | sort -u | sed 's/.*/^&$/')
 ((${#units[@]})) || { echo "static_check: no sources in $build/compile_commands.json" >&2; exit 2; }
 
+# The analyzer follows each function of ours into what it calls, until a
+# budget of explored states runs out. At the default budget (225,000) it
+# spends half of clang-tidy's time deep in CLI11's, fmt's and Qt's templates,
+# which our code calls; a fifth of that budget still follows our own calls
+# into each other, at a third of the time.
+analyzer=(-extra-arg=-Xclang -extra-arg=-analyzer-config -extra-arg=-Xclang
+  -extra-arg=max-nodes=50000)
+
 status=0
 start=$SECONDS
 echo "clang-tidy: ${#units[@]} files, $jobs at a time"
 tidy_out=$(mktemp)
 trap 'rm -f "$tidy_out"' EXIT
-"$run_tidy" -clang-tidy-binary "$(command -v "$tidy")" -p "$build" -j "$jobs" -quiet "${units[@]}" \
+"$run_tidy" -clang-tidy-binary "$(command -v "$tidy")" -p "$build" -j "$jobs" -quiet "${analyzer[@]}" \
+  "${units[@]}" \
   >"$tidy_out" 2>&1 || status=1
 # Only the findings: not the counts of warnings hidden in other people's
 # headers, nor the list of files run.
