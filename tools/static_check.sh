@@ -28,7 +28,7 @@ for tool in "$tidy" "$run_tidy" cppcheck "${CLANG_FORMAT:-clang-format}" cmake g
 done
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DVHR_BUILD_TESTS=OFF \
-  -DVHR_BUILD_BENCH=OFF -DVHR_FUZZ=OFF -DVHR_COMBINE_CLI_UNITS=OFF >/dev/null
+  -DVHR_BUILD_BENCH=OFF -DVHR_FUZZ=OFF -DVHR_COMBINE_UNITS=OFF >/dev/null
 
 # Our translation units in the compile database, as anchored patterns.
 mapfile -t units < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" |

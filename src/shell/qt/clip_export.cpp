@@ -13,7 +13,7 @@ namespace vhr {
 namespace {
 
 // The dialog counts in thousandths, so that any number of frames fits.
-constexpr int kProgressSteps = 1000;
+constexpr int kExportProgressSteps = 1000;
 
 std::unique_ptr<video::FrameWriter> OpenClip(const std::string& path, QSize size) {
   const std::optional<video::ClipFormat> format = video::ClipFormatOf(path);
@@ -53,7 +53,7 @@ ClipExport::~ClipExport() {
 
 void ClipExport::ShowProgress(QWidget& window) {
   progress_ = new QProgressDialog(QStringLiteral("Exporting the clip..."), QStringLiteral("Cancel"),
-                                  0, kProgressSteps, &window);
+                                  0, kExportProgressSteps, &window);
   progress_->setObjectName(QStringLiteral("ExportProgress"));
   progress_->setWindowTitle(MessageBoxTitle());
   // The window is not to change the replay under the export, but it still
@@ -94,7 +94,7 @@ void ClipExport::DrawNext() {
   if (progress_) {
     progress_->setLabelText(
         QStringLiteral("Exporting the clip: frame %1 of %2").arg(next_).arg(run_.Frames()));
-    progress_->setValue(static_cast<int>(next_ * kProgressSteps / run_.Frames()));
+    progress_->setValue(static_cast<int>(next_ * kExportProgressSteps / run_.Frames()));
   }
   ScheduleNext();
 }
