@@ -17,6 +17,7 @@
 #include "shell/qt/side_panel.h"
 #include "shell/qt/window_font.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
@@ -124,5 +125,5 @@ class CaptionsTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::CaptionsTest)
+VHR_VIEWER_TEST(vhr::test::CaptionsTest);
 #include "captions_test.moc"

@@ -13,6 +13,7 @@
 #include "shell/qt/AboutUnit.h"
 #include "viewer/modal_watch.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
@@ -141,5 +142,5 @@ class CloseAboutTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::CloseAboutTest)
+VHR_VIEWER_TEST(vhr::test::CloseAboutTest);
 #include "close_about_test.moc"

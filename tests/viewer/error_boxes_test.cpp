@@ -16,19 +16,10 @@
 
 #include "shell/qt/replay_image.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
-
-// Player 0 every second from 10 to 100 seconds.
-QByteArray SteadyMatch() {
-  QByteArray log;
-  for (int t = 10; t <= 100; ++t) {
-    log += "time:" + QByteArray::number(t) + "\nP0X:" + QByteArray::number(t * 10) +
-           "\nP0Y:0\nP0Z:0\n";
-  }
-  return log;
-}
 
 // Answers every message box as it opens, as a user would, and counts them;
 // onBox runs first, while the box is up.
@@ -84,7 +75,7 @@ class ErrorBoxesTest : public QObject {
     const QString path = dir_.filePath(QStringLiteral("steady.log"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(SteadyMatch());
+    file.write(SteadyMatch().toLatin1());
     file.close();
     window_->OpenLogFile(path);
     slider_ = window_->findChild<QSlider*>(QStringLiteral("TrackBar1"));
@@ -156,5 +147,5 @@ class ErrorBoxesTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::ErrorBoxesTest)
+VHR_VIEWER_TEST(vhr::test::ErrorBoxesTest);
 #include "error_boxes_test.moc"

@@ -11,6 +11,7 @@
 #include "support/fifo_writer.h"
 #include "support/hostile_logs.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
@@ -125,5 +126,5 @@ class HostileOpenTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::HostileOpenTest)
+VHR_VIEWER_TEST(vhr::test::HostileOpenTest);
 #include "hostile_open_test.moc"

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
@@ -231,5 +232,5 @@ class LoadProgressTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::LoadProgressTest)
+VHR_VIEWER_TEST(vhr::test::LoadProgressTest);
 #include "load_progress_test.moc"

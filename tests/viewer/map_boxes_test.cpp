@@ -12,6 +12,7 @@
 #include "viewer/modal_watch.h"
 #include "viewer/redraw_probe.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
@@ -212,5 +213,5 @@ class MapBoxesTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::MapBoxesTest)
+VHR_VIEWER_TEST(vhr::test::MapBoxesTest);
 #include "map_boxes_test.moc"

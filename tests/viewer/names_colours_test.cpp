@@ -6,6 +6,7 @@
 #include "shell/qt/window_services.h"
 #include "viewer/redraw_probe.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
@@ -198,5 +199,5 @@ class NamesColoursTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::NamesColoursTest)
+VHR_VIEWER_TEST(vhr::test::NamesColoursTest);
 #include "names_colours_test.moc"

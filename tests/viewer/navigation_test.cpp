@@ -11,6 +11,7 @@
 #include "shell/logic/zoom_range.h"
 #include "viewer/redraw_probe.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
@@ -302,5 +303,5 @@ class NavigationTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::NavigationTest)
+VHR_VIEWER_TEST(vhr::test::NavigationTest);
 #include "navigation_test.moc"

@@ -9,6 +9,7 @@
 
 #include "shell/qt/command_line.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
@@ -143,5 +144,5 @@ class OpenAnywhereTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::OpenAnywhereTest)
+VHR_VIEWER_TEST(vhr::test::OpenAnywhereTest);
 #include "open_anywhere_test.moc"

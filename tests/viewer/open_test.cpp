@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
@@ -157,5 +158,5 @@ class OpenTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::OpenTest)
+VHR_VIEWER_TEST(vhr::test::OpenTest);
 #include "open_test.moc"

@@ -15,18 +15,10 @@
 #include "shell/qt/replay_image.h"
 #include "shell/qt/side_panel.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
-
-// Player 0 every second from 10 to 100 seconds, walking along x.
-QString SteadyMatch() {
-  QString log;
-  for (int t = 10; t <= 100; ++t) {
-    log += QStringLiteral("time:%1\nP0X:%2\nP0Y:0\nP0Z:0\n").arg(t).arg(t * 10);
-  }
-  return log;
-}
 
 // Every edit box of the window's design.
 QStringList EditBoxes() {
@@ -271,5 +263,5 @@ class PlaybackTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::PlaybackTest)
+VHR_VIEWER_TEST(vhr::test::PlaybackTest);
 #include "playback_test.moc"

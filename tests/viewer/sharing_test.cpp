@@ -19,6 +19,7 @@
 #include "support/clip_reader.h"
 #include "support/file_size_limit.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
@@ -161,5 +162,5 @@ class SharingTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::SharingTest)
+VHR_VIEWER_TEST(vhr::test::SharingTest);
 #include "sharing_test.moc"

@@ -16,6 +16,7 @@
 #include "shell/qt/glyphs.h"
 #include "shell/qt/replay_image.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 
@@ -254,5 +255,5 @@ class StartupTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::StartupTest)
+VHR_VIEWER_TEST(vhr::test::StartupTest);
 #include "startup_test.moc"

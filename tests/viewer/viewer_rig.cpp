@@ -121,6 +121,14 @@ QStringList EventLogOf(const QWidget& window) {
   return lines;
 }
 
+QString SteadyMatch() {
+  QString log;
+  for (int t = 10; t <= 100; ++t) {
+    log += QStringLiteral("time:%1\nP0X:%2\nP0Y:0\nP0Z:0\n").arg(t).arg(t * 10);
+  }
+  return log;
+}
+
 QRect SliderPart(const QSlider& slider, QStyle::SubControl part) {
   QStyleOptionSlider option;
   option.initFrom(&slider);

@@ -52,6 +52,9 @@ class ScriptedDialogs : public WindowDialogs {
 // The lines of a window's event log, ListBox1.
 QStringList EventLogOf(const QWidget& window);
 
+// A log of player 0 every second from 10 to 100 seconds, walking along x.
+QString SteadyMatch();
+
 class ViewerRig {
  public:
   ViewerRig();

@@ -15,6 +15,7 @@
 
 #include "shell/qt/side_panel.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
@@ -148,5 +149,5 @@ class WindowDesignTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::WindowDesignTest)
+VHR_VIEWER_TEST(vhr::test::WindowDesignTest);
 #include "window_design_test.moc"

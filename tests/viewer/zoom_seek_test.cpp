@@ -11,6 +11,7 @@
 #include "shell/qt/replay_image.h"
 #include "viewer/redraw_probe.h"
 #include "viewer/viewer_rig.h"
+#include "viewer/viewer_test.h"
 
 namespace vhr::test {
 namespace {
@@ -115,5 +116,5 @@ class ZoomSeekTest : public QObject {
 
 }  // namespace vhr::test
 
-QTEST_MAIN(vhr::test::ZoomSeekTest)
+VHR_VIEWER_TEST(vhr::test::ZoomSeekTest);
 #include "zoom_seek_test.moc"
