@@ -38,8 +38,9 @@ mapfile -t units < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compil
 # The analyzer follows each function of ours into what it calls, until a
 # budget of explored states runs out. At the default budget (225,000) it
 # spends half of clang-tidy's time deep in CLI11's, fmt's and Qt's templates,
-# which our code calls; a fifth of that budget still follows our own calls
-# into each other, at a third of the time.
+# which our code calls. A fifth of that budget still follows our own
+# functions into each other, and the whole check takes two thirds of the
+# time.
 analyzer=(-extra-arg=-Xclang -extra-arg=-analyzer-config -extra-arg=-Xclang
   -extra-arg=max-nodes=50000)
 
