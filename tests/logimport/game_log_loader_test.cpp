@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "logimport/load_test_helpers.h"
+#include "support/become_nobody.h"
 #include "support/fifo_writer.h"
 
 namespace vhr::test {
@@ -170,15 +171,24 @@ TEST(GameLogLoader, AFifoIsRefusedWithoutWaitingForAWriter) {
   EXPECT_FALSE(rescue.FoundAReader()) << "the load waited for a writer";
 }
 
+// Loaded in a child process, which leaves root if it is root; the folder
+// lets any user through, so that only the file's own permissions refuse.
 TEST(GameLogLoader, AFileWithoutReadPermission) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
   TempDir dir;
   const std::string path = dir.Write("locked.log", "P1Z: 0\r\n");
   fs::permissions(path, fs::perms::none);
-  const LoadRun run = LoadFile(path);
-  EXPECT_FALSE(run.result.opened);
-  EXPECT_EQ(run.result.openError, "Permission denied");
-  EXPECT_EQ(run.sink.eventLog, (Lines{"Open File", "Error Opening File"}));
+  fs::permissions(dir.Path(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  EXPECT_EXIT(
+      {
+        if (!BecomeNobodyIfRoot()) _exit(2);
+        const LoadRun run = LoadFile(path);
+        EXPECT_FALSE(run.result.opened);
+        EXPECT_EQ(run.result.openError, "Permission denied");
+        EXPECT_EQ(run.sink.eventLog, (Lines{"Open File", "Error Opening File"}));
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // Serves bytes until a given offset, then fails as a disk or a network

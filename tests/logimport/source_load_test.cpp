@@ -19,6 +19,7 @@
 #include "logimport/game_log_loader.h"
 #include "logimport/line_reader.h"
 #include "logimport/load_test_helpers.h"
+#include "support/become_nobody.h"
 #include "tools/match_generator.h"
 
 namespace vhr::test {
@@ -201,9 +202,7 @@ TEST(SourceLoad, ACancelTakesNoLineCutShort) {
 // True when a thread then fails to start.
 bool NoFurtherThreads() {
   const rlimit none{0, 0};
-  if (setrlimit(RLIMIT_NPROC, &none) != 0) return false;
-  constexpr uid_t kNobody = 65534;
-  if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+  if (setrlimit(RLIMIT_NPROC, &none) != 0 || !BecomeNobodyIfRoot()) return false;
   try {
     std::thread([] {}).join();
     return false;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/bmp_layout.h"
+#include "support/become_nobody.h"
 #include "support/fifo_writer.h"
 
 namespace vhr {
@@ -176,14 +177,22 @@ TEST_F(LoadBitmapFileTest, AFileNameThatIsNotUtf8Loads) {
   EXPECT_EQ(bitmap->Width(), 2);
 }
 
+// Loaded in a child process, which leaves root if it is root; the folder
+// lets any user through, so that only the file's own permissions refuse.
 TEST_F(LoadBitmapFileTest, UnreadableFileSaysSo) {
   WriteFile("locked.bmp", BmpBytes(QImage(2, 2, QImage::Format_RGB32)));
   QFile::setPermissions(dir_.filePath("locked.bmp"), QFileDevice::Permissions());
-  if (access(PathOf("locked.bmp").c_str(), R_OK) == 0) {
-    GTEST_SKIP() << "this user reads files whatever their permissions";
-  }
-  EXPECT_EQ(LoadBitmapFile(PathOf("locked.bmp"), error_), nullptr);
-  EXPECT_THAT(error_, HasSubstr("Permission denied"));
+  QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                         QFileDevice::ExeOther);
+  EXPECT_EXIT(
+      {
+        if (!test::BecomeNobodyIfRoot()) _exit(2);
+        EXPECT_EQ(LoadBitmapFile(PathOf("locked.bmp"), error_), nullptr);
+        EXPECT_THAT(error_, HasSubstr("Permission denied"));
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LoadBitmapFileTest, FilesThatAreNoBitmapAreRejectedWithoutHarm) {
