@@ -12,8 +12,9 @@ namespace vhr::test {
 // Debian's user and group "nobody".
 inline constexpr uid_t kNobody = 65534;
 
-// Makes a process run as root user nobody, for good; any other user's stays
-// as it is. True when the process is then not root.
+// Turns a process that runs as root into one of user nobody, for good; a
+// process of any other user stays as it is. True when the process is then
+// not root.
 inline bool BecomeNobodyIfRoot() {
   if (geteuid() != 0) return true;
   return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;

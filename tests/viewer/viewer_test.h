@@ -19,7 +19,7 @@ bool RegisterViewerTest(const char* file, ViewerTestMaker make);
 }  // namespace vhr::test
 
 #define VHR_VIEWER_TEST_CONCAT_(a, b) a##b
-#define VHR_VIEWER_TEST_NAME_(line) VHR_VIEWER_TEST_CONCAT_(viewerTestRegistered, line)
+#define VHR_VIEWER_TEST_NAME_(n) VHR_VIEWER_TEST_CONCAT_(viewerTestRegistered, n)
 
 // In place of QTEST_MAIN, once at the end of each test file.
 #define VHR_VIEWER_TEST(TestClass)                                        \
