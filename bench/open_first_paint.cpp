@@ -1,7 +1,8 @@
 // The viewer's Open of a log named on its command line, to the first frame
 // painted after the load, as a whole program for bench/open_figures.sh: the
-// main window, offscreen, started as `vhreplay LOG` starts it, quitting as
-// soon as the replay image has painted the loaded log.
+// main window, offscreen, started as `vhreplay LOG` starts it (the log
+// loading while the window is built), quitting as soon as the replay image
+// has painted the loaded log.
 //   open-first-paint LOG
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include "shell/logic/program_state.h"
 #include "shell/qt/Unit1.h"
 #include "shell/qt/replay_image.h"
+#include "shell/qt/startup_log.h"
 
 namespace {
 
@@ -56,13 +58,14 @@ int main(int argc, char* argv[]) {
   }
   const QString log = QString::fromLocal8Bit(argv[1]);
   vhr::ProgramState state;
+  const std::unique_ptr<vhr::LogPreload> preload = vhr::StartupLogPreload(log, state);
   vhr::TForm1 window(state, std::make_unique<vhr::bench::PrintedDialogs>());
   QuitAfterPaint quit;
   window.findChild<vhr::ReplayImage*>()->installEventFilter(&quit);
   window.show();
   QTimer::singleShot(0, &window, [&] {
     quit.sinceOpen.start();
-    window.OpenLogFile(log);
+    window.OpenPreloadedLog(*preload);
     // Quitting closes the window, which empties the list.
     std::printf("%zu samples\n", state.replay.EventList.Count());
     quit.loaded = true;

@@ -20,6 +20,15 @@ void SampleList::Clear() {
   ++generation_;
 }
 
+void SampleList::ReplaceWith(SampleList&& other) {
+  if (&other == this) return;
+  chunks_ = std::move(other.chunks_);
+  size_ = std::exchange(other.size_, 0);
+  other.chunks_.clear();
+  ++other.generation_;
+  ++generation_;
+}
+
 void SampleList::ReleaseSpare() {
   chunks_.resize((size_ + kChunkSize - 1) / kChunkSize);
   if (chunks_.empty()) chunks_.shrink_to_fit();

@@ -26,6 +26,9 @@ class SampleList {
   // new load then writes over pages already in place instead of faulting in
   // and clearing fresh ones. ReleaseSpare gives back what they do not fill.
   void Clear();
+  // Takes other's samples and chunks in place of its own, without copying
+  // them; a new generation, as after a Clear and the appends.
+  void ReplaceWith(SampleList&& other);
   // Frees the chunks that hold no sample.
   void ReleaseSpare();
   // Takes new chunks from prefetcher while it is set (null: makes them).

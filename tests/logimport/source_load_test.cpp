@@ -4,7 +4,6 @@
 // log, names, level and progress, team chat continuations and over-long
 // lines included.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,8 +11,6 @@
 #include <cstring>
 #include <sstream>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "logimport/game_log_loader.h"
@@ -195,20 +192,6 @@ TEST(SourceLoad, ACancelTakesNoLineCutShort) {
   EXPECT_EQ(run.store.EventList.Count(), whole.store.EventList.Count());
   EXPECT_EQ(run.store.EventList.Last().z, 1234.5f);
   EXPECT_EQ(run.sink.eventLog, whole.sink.eventLog);
-}
-
-// Leaves this process unable to start a thread, as a limit on processes
-// does. Root is not held to the limit, so the process first becomes nobody.
-// True when a thread then fails to start.
-bool NoFurtherThreads() {
-  const rlimit none{0, 0};
-  if (setrlimit(RLIMIT_NPROC, &none) != 0 || !BecomeNobodyIfRoot()) return false;
-  try {
-    std::thread([] {}).join();
-    return false;
-  } catch (const std::system_error&) {
-    return true;
-  }
 }
 
 // A long log is read ahead on one thread while the chunks of its samples

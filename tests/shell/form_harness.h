@@ -40,6 +40,7 @@ class FakeServices : public FormServices {
   void SetFormEnabled(bool enabled) override { enabledChanges.push_back(enabled); }
   LoadRequest ProcessMessages(const LoadProgress& /*progress*/) override {
     ++messagePumps;
+    if (onPump) onPump();
     return messagePumps == cancelAtPump ? LoadRequest::kCancel : LoadRequest::kGoOn;
   }
   std::shared_ptr<const Bitmap> LoadBitmap(const std::string& path, std::string& error) override {
@@ -54,7 +55,8 @@ class FakeServices : public FormServices {
   std::optional<Color> colourDialogAnswer;                       // nullopt: the user cancels
   std::map<std::string, std::shared_ptr<const Bitmap>> bitmaps;  // by path
   std::string bitmapError = "No such file or directory";         // for any other path
-  int cancelAtPump = 0;  // the user cancels the load at this round of messages (from 1)
+  int cancelAtPump = 0;          // the user cancels the load at this round of messages (from 1)
+  std::function<void()> onPump;  // at each round, after counting it
 
   int openDialogs = 0;
   int messagePumps = 0;

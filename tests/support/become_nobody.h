@@ -5,7 +5,11 @@
 #pragma once
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <system_error>
+#include <thread>
 
 namespace vhr::test {
 
@@ -18,6 +22,20 @@ inline constexpr uid_t kNobody = 65534;
 inline bool BecomeNobodyIfRoot() {
   if (geteuid() != 0) return true;
   return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+// Leaves this process unable to start a thread, as a limit on processes
+// does. Root is not held to the limit, so the process first becomes nobody.
+// True when a thread then fails to start.
+inline bool NoFurtherThreads() {
+  const rlimit none{0, 0};
+  if (setrlimit(RLIMIT_NPROC, &none) != 0 || !BecomeNobodyIfRoot()) return false;
+  try {
+    std::thread([] {}).join();
+    return false;
+  } catch (const std::system_error&) {
+    return true;
+  }
 }
 
 }  // namespace vhr::test

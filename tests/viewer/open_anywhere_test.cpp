@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "shell/qt/command_line.h"
+#include "shell/qt/startup_log.h"
 #include "viewer/viewer_rig.h"
 #include "viewer/viewer_test.h"
 
@@ -82,6 +83,36 @@ class OpenAnywhereTest : public QObject {
     QCOMPARE(rig_->Find<QSlider>("TrackBar1")->maximum(), 20);
     QCOMPARE(rig_->state.view.TimePos, 10);
     QVERIFY(rig_->dialogs->messages.isEmpty());
+  }
+
+  // As `vhreplay LOG` starts: the log loads while the window is built, then
+  // opens. The window ends as after the Open command, map and all.
+  void aLogLoadedWhileTheWindowIsBuiltOpensAsAnyOther_data() {
+    QTest::addColumn<QString>("log");
+    QTest::newRow("a match over a map")
+        << QStringLiteral("SetScriptPath      128\n") + SteadyMatch();
+    QTest::newRow("no such file") << QString();
+  }
+  void aLogLoadedWhileTheWindowIsBuiltOpensAsAnyOther() {
+    QFETCH(QString, log);
+    const QString path = log.isNull() ? rig_->dir_.filePath(QStringLiteral("no such.log"))
+                                      : rig_->WriteLog("match.log", log);
+    rig_->WriteMap(QStringLiteral("map128 - cinder flats.bmp"));
+    ViewerRig preloaded;
+    const std::unique_ptr<LogPreload> preload =
+        StartupLogPreload(path, preloaded.state, rig_->MapDir().toStdString());
+    preloaded.Show();
+    preloaded.window->OpenPreloadedLog(*preload);
+    rig_->window->OpenLogFile(path);
+    QCOMPARE(rig_->state.replay.MapIndex, log.isNull() ? -1 : 0);
+    QCOMPARE(preloaded.EventLog(), rig_->EventLog());
+    QCOMPARE(preloaded.dialogs->messages, rig_->dialogs->messages);
+    QCOMPARE(preloaded.state.replay.EventList.Count(), rig_->state.replay.EventList.Count());
+    QCOMPARE(preloaded.state.replay.MapIndex, rig_->state.replay.MapIndex);
+    QCOMPARE(preloaded.Find<QSlider>("TrackBar1")->maximum(),
+             rig_->Find<QSlider>("TrackBar1")->maximum());
+    QCOMPARE(preloaded.window->ReplayPicture(), rig_->window->ReplayPicture());
+    QCOMPARE(preloaded.window->isEnabled(), true);
   }
 
   void aLogThatCannotBeOpenedIsReportedAsAfterTheDialog() {

@@ -67,4 +67,9 @@ bool ReplayCommands::OpenLog(const std::string& path) {
   return form_.OpenLog(path);
 }
 
+bool ReplayCommands::OpenPreloaded(LogPreload& preload) {
+  playback_.Pause();
+  return form_.OpenPreloaded(preload);
+}
+
 }  // namespace vhr

@@ -42,6 +42,8 @@ class ReplayCommands {
   // The Open command without its dialog (a log named on the command line
   // or dropped). Playing stops first; the dialog stops it on its own.
   bool OpenLog(const std::string& path);
+  // The same over a log already being read since the program started.
+  bool OpenPreloaded(LogPreload& preload);
 
  private:
   ReplayForm& form_;

@@ -22,6 +22,9 @@
 
 namespace vhr {
 
+class LogPreload;
+struct PreloadedLog;
+
 class ReplayForm {
  public:
   // The constructor's steps: origin at half of Image1's size, Label3 and
@@ -51,6 +54,9 @@ class ReplayForm {
   void DrawMapOnly();
   // Refreshes the map cache in Image2 for the current zoom and map scale.
   void RescaleMap();
+  // Writes a map's calibration into the four map boxes.
+  void ShowCalibration(const std::string& offsetX, const std::string& offsetY,
+                       const std::string& scaleX, const std::string& scaleY);
 
   // The Open command: the dialog, then OpenLog unless it was cancelled.
   void File1Click();
@@ -59,6 +65,11 @@ class ReplayForm {
   // read to its end, failing or cancelled (returning false), and of each map
   // that cannot be loaded.
   bool OpenLog(const std::string& path);
+  // OpenLog over a log that a preload has been reading meanwhile: the same
+  // window, replay, messages and result, the load's time spent so far
+  // saved. Meant for the first Open of the program, over the state the
+  // preload started from.
+  bool OpenPreloaded(LogPreload& preload);
 
   // Called with the maps that could not be loaded, before the first redraw
   // (which may fail on a box's text).
@@ -104,6 +115,10 @@ class ReplayForm {
   void ShowReadouts(const ReplayReadouts& readouts);
   void WireControls();
   void ZoomBy(long double factor);
+  void RescaleMapOf(const Bitmap* bitmap);
+  bool ReportLoadEnd(const std::string& path, const LoadResult& result);
+  LoadResult LoadPreloaded(LogPreload& preload);
+  void ShowPreloaded(PreloadedLog& log);
   void ResetForLoad();
   void FinishLoad(const std::string& totalText);
   void ReportMapFailures(const std::vector<MapLoadFailure>& failures);

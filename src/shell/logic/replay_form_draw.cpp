@@ -61,9 +61,12 @@ void ReplayForm::DrawMapOnly() {
 }
 
 void ReplayForm::RescaleMap() {
+  RescaleMapOf(CurrentMapBitmap(state_.replay.MapIndex, state_.tables.MapTable));
+}
+
+void ReplayForm::RescaleMapOf(const Bitmap* bitmap) {
   const float sx = BoxFloat(c_.Edit5);
   const float sy = BoxFloat(c_.Edit6);
-  const Bitmap* bitmap = CurrentMapBitmap(state_.replay.MapIndex, state_.tables.MapTable);
   if (bitmap == nullptr) return;
   ++mapCacheGeneration_;
   RefreshMapCache(c_.Image2, state_.view.Zoom, sx, sy, *bitmap);

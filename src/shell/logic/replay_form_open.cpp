@@ -1,15 +1,21 @@
 // The Open command around the core load.
+#include <chrono>
 #include <string>
+#include <utility>
 
 #include "logimport/file_source.h"
 #include "logimport/game_log_loader.h"
 #include "platform/truncate.h"
+#include "shell/logic/log_preload.h"
 #include "shell/logic/replay_form.h"
 
 namespace vhr {
 namespace {
 
 constexpr int kTimeTickSpacing = 60;
+// How long the Open waits for a preload between rounds of messages; the
+// message pump itself keeps to its own pace.
+constexpr std::chrono::milliseconds kPreloadPoll{5};
 
 // Keeps the window disabled for the length of one load and enables it
 // again however the load ends, a failing redraw included.
@@ -47,10 +53,7 @@ class FormLoadSink : public LoadSink {
 
   void WriteCalibration(const std::string& offsetX, const std::string& offsetY,
                         const std::string& scaleX, const std::string& scaleY) override {
-    c_.Edit5.SetText(scaleX);
-    c_.Edit6.SetText(scaleY);
-    c_.Edit3.SetText(offsetX);
-    c_.Edit4.SetText(offsetY);
+    form_.ShowCalibration(offsetX, offsetY, scaleX, scaleY);
   }
 
   void MapLoaded() override { form_.RescaleMap(); }
@@ -74,6 +77,15 @@ bool ReplayForm::OpenLog(const std::string& path) {
   const LoadResult result =
       LoadLog(log, log.Size(),
               [this](const std::vector<MapLoadFailure>& failures) { ReportMapFailures(failures); });
+  return ReportLoadEnd(path, result);
+}
+
+bool ReplayForm::OpenPreloaded(LogPreload& preload) {
+  if (!preload.Started()) return OpenLog(preload.Path());
+  return ReportLoadEnd(preload.Path(), LoadPreloaded(preload));
+}
+
+bool ReplayForm::ReportLoadEnd(const std::string& path, const LoadResult& result) {
   if (!result.opened) {
     services_.ShowMessage("Could not open the log: " + FileFailure(path, result.openError));
   } else if (!result.readError.empty()) {
@@ -97,6 +109,53 @@ LoadResult ReplayForm::LoadLog(ByteSource& log, uint64_t size, const MapFailureR
     FinishLoad(result.totalText);
   }
   return result;
+}
+
+// As LoadLog, with the preload's thread doing the reading: the window
+// keeps its messages going while it waits, and a cancel reaches the load.
+LoadResult ReplayForm::LoadPreloaded(LogPreload& preload) {
+  const DisabledWindow disabled(services_);
+  ResetForLoad();
+  while (!preload.WaitFor(kPreloadPoll)) {
+    if (services_.ProcessMessages(preload.Progress()) == LoadRequest::kCancel) preload.Cancel();
+  }
+  PreloadedLog log = preload.Take();
+  // A file that could not be opened leaves its lines in the event log too.
+  ShowPreloaded(log);
+  if (log.result.opened) {
+    ReportMapFailures(log.result.mapFailures);
+    FinishLoad(log.result.totalText);
+  }
+  return std::move(log.result);
+}
+
+// Leaves the window, the replay and the map table as the same load on this
+// thread would have: the event log's lines, the samples and what was read
+// with them, the maps' bitmaps, and for each map shown on the way, its
+// calibration in the boxes and a refresh of the map cache.
+void ReplayForm::ShowPreloaded(PreloadedLog& log) {
+  for (const std::string& line : log.eventLines) c_.ListBox1.AddItem(line);
+  ReplayStore& replay = state_.replay;
+  replay.EventList.ReplaceWith(std::move(log.store.EventList));
+  replay.PlayerNames = std::move(log.store.PlayerNames);
+  replay.LevelNo = log.store.LevelNo;
+  replay.MapIndex = log.store.MapIndex;
+  replay.EventLinePositions = std::move(log.store.EventLinePositions);
+  for (size_t i = 0; i < log.maps.size(); ++i) {
+    state_.tables.MapTable[i].bitmap = std::move(log.maps[i].bitmap);
+  }
+  for (const PreloadedMap& map : log.shownMaps) {
+    ShowCalibration(map.offsetX, map.offsetY, map.scaleX, map.scaleY);
+    RescaleMapOf(map.bitmap.get());
+  }
+}
+
+void ReplayForm::ShowCalibration(const std::string& offsetX, const std::string& offsetY,
+                                 const std::string& scaleX, const std::string& scaleY) {
+  c_.Edit5.SetText(scaleX);
+  c_.Edit6.SetText(scaleY);
+  c_.Edit3.SetText(offsetX);
+  c_.Edit4.SetText(offsetY);
 }
 
 void ReplayForm::ResetForLoad() {

@@ -15,6 +15,7 @@
 #include "shell/qt/pausing_dialogs.h"
 #include "shell/qt/qt_controls.h"
 #include "shell/qt/qt_text.h"
+#include "shell/qt/startup_log.h"
 #include "shell/qt/window_font.h"
 
 namespace vhr {
@@ -25,10 +26,6 @@ namespace {
 
 QRect ToQRect(const design::Bounds& b) {
   return {b.left, b.top, b.width, b.height};
-}
-
-std::string ExecutableDir() {
-  return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ class TForm1 : public QMainWindow {
 
   // The Open command without its dialog: a log named on the command line.
   void OpenLogFile(const QString& path) { watching_->OpenLogFile(path); }
+  // The same for a log that has been loading since the program started
+  // (StartupLogPreload).
+  void OpenPreloadedLog(LogPreload& preload) { watching_->OpenPreloaded(preload); }
 
  protected:
   void showEvent(QShowEvent* event) override;

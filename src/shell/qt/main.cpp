@@ -1,11 +1,13 @@
 // The viewer's entry point: the program-wide state, the main window and
 // the hidden About box, then the message loop until the window closes. A
-// log named on the command line is opened once the loop runs.
+// log named on the command line starts loading before the window is built,
+// and is opened once the loop runs.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "shell/logic/program_state.h"
@@ -14,6 +16,7 @@
 #include "shell/qt/command_line.h"
 #include "shell/qt/glyphs.h"
 #include "shell/qt/qt_text.h"
+#include "shell/qt/startup_log.h"
 #include "shell/qt/window_dialogs.h"
 
 namespace {
@@ -36,13 +39,15 @@ class FormPointer {
   Form*& pointer_;
 };
 
-void RunViewer(vhr::ProgramState& state, const std::optional<QString>& log) {
+void RunViewer(vhr::ProgramState& state, vhr::LogPreload* log) {
   vhr::TForm1 form1(state);
   const FormPointer<vhr::TForm1> form1Pointer(vhr::Form1, form1);
   vhr::TAboutBox aboutBox;
   const FormPointer<vhr::TAboutBox> aboutBoxPointer(vhr::AboutBox, aboutBox);
   form1.show();
-  if (log) QTimer::singleShot(0, &form1, [&form1, &log] { form1.OpenLogFile(*log); });
+  if (log != nullptr) {
+    QTimer::singleShot(0, &form1, [&form1, log] { form1.OpenPreloadedLog(*log); });
+  }
   QApplication::exec();
 }
 
@@ -70,7 +75,10 @@ int main(int argc, char* argv[]) {
   // Declared before the forms, so it outlives them.
   vhr::ProgramState state;
   try {
-    RunViewer(state, arguments.log);
+    // Started before the window is built, so that the two overlap.
+    const std::unique_ptr<vhr::LogPreload> preload =
+        arguments.log ? vhr::StartupLogPreload(*arguments.log, state) : nullptr;
+    RunViewer(state, preload.get());
   } catch (const std::exception& failure) {
     ShowStartupFailure(vhr::MessageToQString(failure.what()));
   } catch (...) {

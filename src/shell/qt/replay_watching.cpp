@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "shell/logic/dropped_files.h"
+#include "shell/logic/log_preload.h"
 #include "shell/logic/window_design.h"
 #include "shell/qt/log_drop.h"
 #include "shell/qt/own_keys.h"
@@ -64,6 +65,12 @@ void ReplayWatching::OpenLogFile(const QString& path) {
   w_.services.RememberLogFolder(path);
   // Paths travel as the bytes the file system holds.
   w_.run([this, &path] { commands_.OpenLog(QFile::encodeName(path).toStdString()); });
+}
+
+void ReplayWatching::OpenPreloaded(LogPreload& preload) {
+  if (w_.pump.Loading()) return;
+  w_.services.RememberLogFolder(QFile::decodeName(QByteArray::fromStdString(preload.Path())));
+  w_.run([this, &preload] { commands_.OpenPreloaded(preload); });
 }
 
 void ReplayWatching::OpenDropped(const std::vector<std::string>& paths) {

@@ -43,6 +43,8 @@ class ReplayWatching {
 
   // The Open command after its dialog, for a log named on the command line.
   void OpenLogFile(const QString& path);
+  // The same for a log that has been loading since the program started.
+  void OpenPreloaded(LogPreload& preload);
   // Before a modal box, whose own event loop must not play on behind it.
   void Pause() { commands_.Player().Pause(); }
   // The playback speed's factor, at which a clip is exported.

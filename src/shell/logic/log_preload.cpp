@@ -1,0 +1,101 @@
+#include "shell/logic/log_preload.h"
+
+#include <system_error>
+#include <utility>
+
+#include "logimport/file_source.h"
+
+namespace vhr {
+
+// Keeps what the load does to the window instead of doing it: the thread
+// that runs the load must not touch the window's controls.
+class LogPreload::Sink : public LoadSink {
+ public:
+  explicit Sink(LogPreload& preload) : p_(preload) {}
+
+  void AppendEventLine(const std::string& line) override { p_.log_.eventLines.push_back(line); }
+
+  LoadRequest ProcessMessages(const LoadProgress& progress) override {
+    p_.bytesRead_.store(progress.bytesRead, std::memory_order_relaxed);
+    return p_.cancelled_ ? LoadRequest::kCancel : LoadRequest::kGoOn;
+  }
+  // Cancelling is all that can happen between rounds, and a flag tells it.
+  bool PacedMessages() const override { return true; }
+
+  std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string& fileName,
+                                              std::string& error) override {
+    loaded_ = p_.loadBitmap_(p_.exeDir_ + fileName, error);
+    return loaded_;
+  }
+
+  void WriteCalibration(const std::string& offsetX, const std::string& offsetY,
+                        const std::string& scaleX, const std::string& scaleY) override {
+    calibration_ = {offsetX, offsetY, scaleX, scaleY, nullptr};
+  }
+
+  // The map just loaded is the one its calibration was written for.
+  void MapLoaded() override {
+    calibration_.bitmap = loaded_;
+    p_.log_.shownMaps.push_back(calibration_);
+  }
+
+ private:
+  LogPreload& p_;
+  std::shared_ptr<const Bitmap> loaded_;
+  PreloadedMap calibration_;
+};
+
+LogPreload::LogPreload(std::string path, const ProgramState& state, std::string exeDir,
+                       BitmapLoader loadBitmap)
+    : path_(std::move(path)), exeDir_(std::move(exeDir)), loadBitmap_(std::move(loadBitmap)) {
+  const ReplayStore& replay = state.replay;
+  log_.store.PlayerNames = replay.PlayerNames;
+  log_.store.LevelNo = replay.LevelNo;
+  log_.store.MapIndex = replay.MapIndex;
+  log_.store.EventLinePositions = replay.EventLinePositions;
+  log_.maps = state.tables.MapTable;
+  try {
+    thread_ = std::thread([this] { Run(); });
+  } catch (const std::system_error&) {
+    // Not started: the Open loads the log on its own thread instead.
+  }
+}
+
+LogPreload::~LogPreload() {
+  if (!thread_.joinable()) return;
+  Cancel();
+  thread_.join();
+}
+
+void LogPreload::Run() noexcept {
+  try {
+    FileByteSource log(path_);
+    fileSize_ = log.Size();
+    Sink sink(*this);
+    log_.result = LoadGameLogFromSource(log, log.Size(), log_.store, log_.maps, sink);
+  } catch (...) {
+    failure_ = std::current_exception();
+  }
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ended_ = true;
+  }
+  endedSignal_.notify_all();
+}
+
+bool LogPreload::WaitFor(std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return endedSignal_.wait_for(lock, timeout, [this] { return ended_; });
+}
+
+LoadProgress LogPreload::Progress() const {
+  return {bytesRead_.load(std::memory_order_relaxed), fileSize_.load(std::memory_order_relaxed)};
+}
+
+PreloadedLog LogPreload::Take() {
+  if (thread_.joinable()) thread_.join();
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  return std::move(log_);
+}
+
+}  // namespace vhr

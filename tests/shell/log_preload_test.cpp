@@ -1,0 +1,264 @@
+// A log that loads on a thread of its own while the window is built must
+// leave the window, the replay and the messages exactly as the Open command
+// leaves them, and the window must keep its messages going and hear a
+// cancel while it waits.
+#include "shell/logic/log_preload.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <future>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "form_harness.h"
+#include "support/become_nobody.h"
+#include "support/size_only_bitmap.h"
+#include "tools/match_generator.h"
+
+namespace vhr::test {
+namespace {
+
+const std::string kCinderFlats = kExeDir + "map128 - cinder flats.bmp";
+const std::string kStonekeep = kExeDir + "map133 - stonekeep.bmp";
+
+std::string GeneratedMatch(tools::LogFormat format, uint64_t bytes) {
+  tools::MatchOptions options;
+  options.format = format;
+  options.sizeBytes = bytes;
+  options.chatter = 1;
+  options.seed = 11;
+  std::ostringstream out;
+  tools::GenerateMatch(options, out);
+  return std::move(out).str();
+}
+
+// One main window on in-memory controls, as FormTest has it, any number of
+// them side by side.
+struct Window {
+  Window() {
+    services.bitmaps[kCinderFlats] = std::make_shared<SizeOnlyBitmap>(800, 800);
+    services.bitmaps[kStonekeep] = std::make_shared<SizeOnlyBitmap>(1000, 1000);
+  }
+
+  // Loads maps through this window's services, as the window's own Open does.
+  std::unique_ptr<LogPreload> Preload(const std::string& path) {
+    return std::make_unique<LogPreload>(path, state, kExeDir,
+                                        [this](const std::string& bitmap, std::string& error) {
+                                          return services.LoadBitmap(bitmap, error);
+                                        });
+  }
+
+  RecordingCanvas image1{kImage1Width, kImage1Height, "Image1"};
+  RecordingCanvas image2{kImage2Size, kImage2Size, "Image2"};
+  MemoryFormControls mem{image1, image2};
+  FakeServices services;
+  ProgramState state;
+  ReplayForm form{mem.Controls(), services, state, kExeDir};
+};
+
+auto Fields(const gameeventtype& s) {
+  return std::tie(s.time, s.pid, s.x, s.y, s.z, s.dir.x, s.dir.y, s.dir.z, s.up.x, s.up.y, s.up.z,
+                  s.right.x, s.right.y, s.right.z, s.fuel, s.armour, s.eventCount, s.health, s.ammo,
+                  s.bombs, s.gas, s.vehicle, s.flags);
+}
+
+void ExpectTheSameSamples(const SampleList& a, const SampleList& b) {
+  ASSERT_EQ(a.Count(), b.Count());
+  for (size_t i = 0; i < a.Count(); ++i) {
+    ASSERT_TRUE(Fields(a[i]) == Fields(b[i])) << "sample " << i;
+  }
+}
+
+// Each window has bitmaps of its own: a map is told by its size.
+std::string MapShown(const MapInfo& map) {
+  if (map.bitmap == nullptr) return "none";
+  return std::to_string(map.bitmap->Width()) + "x" + std::to_string(map.bitmap->Height());
+}
+
+void ExpectTheSameWindow(const Window& opened, const Window& preloaded) {
+  const ReplayStore& a = opened.state.replay;
+  const ReplayStore& b = preloaded.state.replay;
+  ExpectTheSameSamples(a.EventList, b.EventList);
+  EXPECT_EQ(a.PlayerNames, b.PlayerNames);
+  EXPECT_EQ(a.LevelNo, b.LevelNo);
+  EXPECT_EQ(a.MapIndex, b.MapIndex);
+  EXPECT_EQ(a.EventLinePositions, b.EventLinePositions);
+  for (size_t i = 0; i < kMapCount; ++i) {
+    EXPECT_EQ(MapShown(opened.state.tables.MapTable[i]),
+              MapShown(preloaded.state.tables.MapTable[i]))
+        << "map " << i;
+  }
+  const MemoryFormControls& x = opened.mem;
+  const MemoryFormControls& y = preloaded.mem;
+  EXPECT_EQ(x.ListBox1.Items(), y.ListBox1.Items());
+  for (const auto edit : {&MemoryFormControls::Edit3, &MemoryFormControls::Edit4,
+                          &MemoryFormControls::Edit5, &MemoryFormControls::Edit6}) {
+    EXPECT_EQ((x.*edit).Text(), (y.*edit).Text());
+  }
+  for (const auto label : {&MemoryFormControls::Label10, &MemoryFormControls::LabelZoom}) {
+    EXPECT_EQ((x.*label).Caption(), (y.*label).Caption());
+  }
+  EXPECT_EQ(x.TrackBar1.Min(), y.TrackBar1.Min());
+  EXPECT_EQ(x.TrackBar1.Max(), y.TrackBar1.Max());
+  EXPECT_EQ(x.TrackBar1.Position(), y.TrackBar1.Position());
+  EXPECT_EQ(x.TrackBar1.Frequency(), y.TrackBar1.Frequency());
+  // Every drawing call, in order: the same pictures and map cache.
+  EXPECT_EQ(opened.image1.Calls(), preloaded.image1.Calls());
+  EXPECT_EQ(opened.image2.Calls(), preloaded.image2.Calls());
+  EXPECT_EQ(opened.services.messages, preloaded.services.messages);
+  EXPECT_EQ(opened.services.bitmapRequests, preloaded.services.bitmapRequests);
+  EXPECT_EQ(preloaded.services.enabledChanges, (std::vector<bool>{false, true}));
+}
+
+TEST(LogPreload, LeavesTheWindowAsTheOpenCommandDoes) {
+  struct Case {
+    const char* name;
+    std::string log;  // null: no such file
+  };
+  const std::string match = GeneratedMatch(tools::LogFormat::kMixed, 3 << 20);
+  const std::vector<Case> cases = {
+      {"a generated match over several blocks", match},
+      {"two maps, the second one last", LevelLine(128) + SampleLines("1.5", 0, "10", "0", "20") +
+                                            LevelLine(133) +
+                                            SampleLines("2.5", 1, "30", "0", "40")},
+      {"a map, then a level whose map is missing",
+       LevelLine(133) + SampleLines("3", 2, "1", "2", "3") + LevelLine(132) +
+           SampleLines("4", 2, "4", "5", "6")},
+      {"no samples", "Setting up message: Ann has joined the game\n"},
+      {"an empty file", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempLog log(c.log);
+    Window opened;
+    Window preloaded;
+    const std::unique_ptr<LogPreload> preload = preloaded.Preload(log.Path());
+    ASSERT_TRUE(preload->Started());
+    EXPECT_EQ(opened.form.OpenLog(log.Path()), preloaded.form.OpenPreloaded(*preload));
+    ExpectTheSameWindow(opened, preloaded);
+  }
+}
+
+TEST(LogPreload, AFileThatCannotBeOpenedIsReportedAsTheOpenCommandReportsIt) {
+  const std::string missing = ::testing::TempDir() + "vhr_no_such_preloaded.log";
+  Window opened;
+  Window preloaded;
+  const std::unique_ptr<LogPreload> preload = preloaded.Preload(missing);
+  EXPECT_FALSE(opened.form.OpenLog(missing));
+  EXPECT_FALSE(preloaded.form.OpenPreloaded(*preload));
+  ASSERT_EQ(preloaded.services.messages.size(), 1u);
+  EXPECT_EQ(preloaded.services.messages[0].rfind("Could not open the log: \"" + missing, 0), 0u);
+  ExpectTheSameWindow(opened, preloaded);
+}
+
+// The load waits on its first map until the window has had three rounds of
+// messages: the window pumps while it waits, not only once the load ends.
+TEST(LogPreload, TheWindowKeepsItsMessagesGoingWhileItWaits) {
+  TempLog log(LevelLine(128) + SampleLines("1", 0, "0", "0", "0"));
+  Window window;
+  std::promise<void> thirdRound;
+  window.services.onPump = [&] {
+    if (window.services.messagePumps == 3) thirdRound.set_value();
+  };
+  std::shared_future<void> pumped = thirdRound.get_future().share();
+  LogPreload preload(log.Path(), window.state, kExeDir,
+                     [&](const std::string& path, std::string& error) {
+                       pumped.wait();
+                       return window.services.LoadBitmap(path, error);
+                     });
+  EXPECT_TRUE(window.form.OpenPreloaded(preload));
+  EXPECT_GE(window.services.messagePumps, 3);
+  EXPECT_EQ(window.state.replay.EventList.Count(), 1u);
+  EXPECT_EQ(window.state.replay.MapIndex, 0);
+  EXPECT_EQ(window.mem.ListBox1.Items().back(), "Closing");
+}
+
+// Cancelled at the second round of messages, while the load still waits on
+// its first map, which it gets at the third: it reads no further than the
+// block after the map and says so, as a cancelled Open does.
+TEST(LogPreload, ACancelWhileItWaitsReachesTheLoad) {
+  const std::string match = LevelLine(128) + GeneratedMatch(tools::LogFormat::kBlocks, 8 << 20);
+  TempLog log(match);
+  Window whole;
+  ASSERT_TRUE(whole.form.OpenLog(log.Path()));
+
+  Window window;
+  window.services.cancelAtPump = 2;
+  std::promise<void> thirdRound;
+  window.services.onPump = [&] {
+    if (window.services.messagePumps == 3) thirdRound.set_value();
+  };
+  std::shared_future<void> pumped = thirdRound.get_future().share();
+  LogPreload preload(log.Path(), window.state, kExeDir,
+                     [&](const std::string& path, std::string& error) {
+                       pumped.wait();
+                       return window.services.LoadBitmap(path, error);
+                     });
+  EXPECT_FALSE(window.form.OpenPreloaded(preload));
+  EXPECT_LT(window.state.replay.EventList.Count(), whole.state.replay.EventList.Count() / 2);
+  EXPECT_EQ(window.services.messages,
+            (std::vector<std::string>{
+                "The log was not read to its end; the replay shows what was read: \"" + log.Path() +
+                "\": the load was cancelled"}));
+  EXPECT_EQ(window.services.enabledChanges, (std::vector<bool>{false, true}));
+}
+
+// What ends the load's thread with a failure reaches the window's handler,
+// as it would from a load on the window's own thread, and the window is
+// enabled again.
+TEST(LogPreload, AFailureOnTheLoadsThreadIsThrownToTheOpen) {
+  TempLog log(LevelLine(128) + SampleLines("1", 0, "0", "0", "0"));
+  Window window;
+  LogPreload preload(log.Path(), window.state, kExeDir,
+                     [](const std::string&, std::string&) -> std::shared_ptr<const Bitmap> {
+                       throw std::runtime_error("out of map memory");
+                     });
+  EXPECT_THROW(
+      {
+        try {
+          window.form.OpenPreloaded(preload);
+        } catch (const std::runtime_error& failure) {
+          EXPECT_STREQ(failure.what(), "out of map memory");
+          throw;
+        }
+      },
+      std::runtime_error);
+  EXPECT_EQ(window.services.enabledChanges, (std::vector<bool>{false, true}));
+}
+
+// Where no thread can be made, the Open loads the log itself, as ever. Run
+// in a child process, which keeps the limit.
+TEST(LogPreload, WithoutAThreadTheOpenLoadsTheLogItself) {
+  TempLog log(GeneratedMatch(tools::LogFormat::kBlocks, 1 << 20));
+  EXPECT_EXIT(
+      {
+        if (!NoFurtherThreads()) _exit(2);
+        Window opened;
+        Window preloaded;
+        const std::unique_ptr<LogPreload> preload = preloaded.Preload(log.Path());
+        if (preload->Started()) _exit(3);
+        const bool sameResult =
+            opened.form.OpenLog(log.Path()) == preloaded.form.OpenPreloaded(*preload);
+        ExpectTheSameWindow(opened, preloaded);
+        _exit(sameResult && !::testing::Test::HasFailure() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// A preload that no Open takes stops and ends with the program.
+TEST(LogPreload, OneThatIsNeverOpenedStopsWhenItGoes) {
+  TempLog log(GeneratedMatch(tools::LogFormat::kBlocks, 8 << 20));
+  Window window;
+  auto preload = window.Preload(log.Path());
+  preload.reset();
+  EXPECT_EQ(window.state.replay.EventList.Count(), 0u);
+  EXPECT_TRUE(window.mem.ListBox1.Items().empty());
+}
+
+}  // namespace
+}  // namespace vhr::test
