@@ -8,7 +8,10 @@
 # printed. The Open alone, as the program's own clock takes it from the
 # start of the Open to the end of the first paint, and the time from the
 # program's start to the end of that paint, its exit left out, are set
-# against the same summary runs.
+# against the same summary runs. So is the Open alone of the same log opened
+# as the Open command opens it (open-first-paint --menu), which reads
+# nothing before the Open: a log named at start-up starts loading while the
+# window is built, and its Open waits only for the rest.
 #
 #   bench/open_figures.sh [BIN_DIR]
 #
@@ -54,15 +57,26 @@ for ((round = 1; round <= runs; ++round)); do
   # viewer's start-up and its exit.
   om=$(sed -n 's/^open to first paint: \([0-9.]*\) ms$/\1/p' "$out")
   sw=$(wall "$bin/vhreplay-cli" summary "$log")
-  rows+="$ow $sw $(awk "BEGIN { print $om / 1000, $painted - $started }")"$'\n'
+  menuStarted=$EPOCHREALTIME
+  wall env QT_QPA_PLATFORM=offscreen "$bin/open-first-paint" --menu "$log" >/dev/null
+  menuPainted=$(sed -n 's/^first paint at: \([0-9.]*\) s$/\1/p' "$out")
+  mm=$(sed -n 's/^open to first paint: \([0-9.]*\) ms$/\1/p' "$out")
+  rows+="$ow $sw $(awk "BEGIN { print $om / 1000, $painted - $started, $mm / 1000,
+    $menuPainted - $menuStarted }")"$'\n'
 done
 echo "load: $(uptime)"
 column() { awk "{ print $1 }" <<<"$rows" | sed '/^$/d' | median; }
 printf 'medians of %d rounds, %s bytes; ratio = open / summary, per round\n' "$runs" \
   "$(stat -c %s "$log")"
-printf '%12s %12s %8s %16s %8s %16s %8s\n' "open s" "summary s" ratio "to paint s" ratio \
-  "open alone s" ratio
-printf '%12.3f %12.3f %8.2f %16.3f %8.2f %16.3f %8.2f\n' "$(column '$1')" "$(column '$2')" \
-  "$(column '$1 / $2')" "$(column '$4')" "$(column '$4 / $2')" "$(column '$3')" "$(column '$3 / $2')"
-echo "goal: ratio <= 1.2 (open: the whole viewer process; to paint: from its start to the end"
-echo "of the first paint, its exit left out; open alone: from the Open to the paint)"
+printf '%-22s %9s %6s\n' "" seconds ratio
+row() { printf '%-22s %9.3f %6.2f\n' "$1" "$(column "\$$2")" "$(column "\$$2 / \$2")"; }
+printf '%-22s %9.3f\n' "summary" "$(column '$2')"
+row "open" 1
+row "to paint" 4
+row "open alone" 3
+row "menu: to paint" 6
+row "menu: open alone" 5
+echo "goal: ratio <= 1.2. open: the whole viewer process; to paint: from its start to the end"
+echo "of the first paint, its exit left out; open alone: from the Open to the paint; menu: the"
+echo "same log opened as the Open command opens it, with nothing read before the Open"
+

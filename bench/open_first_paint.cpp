@@ -2,14 +2,16 @@
 // painted after the load, as a whole program for bench/open_figures.sh: the
 // main window, offscreen, started as `vhreplay LOG` starts it (the log
 // loading while the window is built), quitting as soon as the replay image
-// has painted the loaded log.
-//   open-first-paint LOG
+// has painted the loaded log. With --menu, the log is opened as the Open
+// command opens it once the window is up, with nothing read beforehand.
+//   open-first-paint [--menu] LOG
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "printed_dialogs.h"
@@ -52,20 +54,26 @@ class QuitAfterPaint : public QObject {
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: open-first-paint LOG\n");
+  const bool menu = argc == 3 && std::strcmp(argv[1], "--menu") == 0;
+  if (argc != 2 && !menu) {
+    std::fprintf(stderr, "usage: open-first-paint [--menu] LOG\n");
     return 2;
   }
-  const QString log = QString::fromLocal8Bit(argv[1]);
+  const QString log = QString::fromLocal8Bit(argv[argc - 1]);
   vhr::ProgramState state;
-  const std::unique_ptr<vhr::LogPreload> preload = vhr::StartupLogPreload(log, state);
+  const std::unique_ptr<vhr::LogPreload> preload =
+      menu ? nullptr : vhr::StartupLogPreload(log, state);
   vhr::TForm1 window(state, std::make_unique<vhr::bench::PrintedDialogs>());
   QuitAfterPaint quit;
   window.findChild<vhr::ReplayImage*>()->installEventFilter(&quit);
   window.show();
   QTimer::singleShot(0, &window, [&] {
     quit.sinceOpen.start();
-    window.OpenPreloadedLog(*preload);
+    if (preload) {
+      window.OpenPreloadedLog(*preload);
+    } else {
+      window.OpenLogFile(log);
+    }
     // Quitting closes the window, which empties the list.
     std::printf("%zu samples\n", state.replay.EventList.Count());
     quit.loaded = true;
