@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <sstream>
@@ -51,6 +52,25 @@ struct Window {
                                         [this](const std::string& bitmap, std::string& error) {
                                           return services.LoadBitmap(bitmap, error);
                                         });
+  }
+
+  // The same, with each map held back until the window's third round of
+  // messages. A window that never gets there fails the map, after a while,
+  // rather than hang the test.
+  std::unique_ptr<LogPreload> PreloadHeldUntilThirdRound(const std::string& path) {
+    auto thirdRound = std::make_shared<std::promise<void>>();
+    services.onPump = [this, thirdRound] {
+      if (services.messagePumps == 3) thirdRound->set_value();
+    };
+    std::shared_future<void> pumped = thirdRound->get_future().share();
+    const auto heldMap = [this, pumped](const std::string& bitmap, std::string& error) {
+      if (pumped.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+        error = "no third round of messages";
+        return std::shared_ptr<const Bitmap>();
+      }
+      return services.LoadBitmap(bitmap, error);
+    };
+    return std::make_unique<LogPreload>(path, state, kExeDir, heldMap);
   }
 
   RecordingCanvas image1{kImage1Width, kImage1Height, "Image1"};
@@ -161,17 +181,8 @@ TEST(LogPreload, AFileThatCannotBeOpenedIsReportedAsTheOpenCommandReportsIt) {
 TEST(LogPreload, TheWindowKeepsItsMessagesGoingWhileItWaits) {
   TempLog log(LevelLine(128) + SampleLines("1", 0, "0", "0", "0"));
   Window window;
-  std::promise<void> thirdRound;
-  window.services.onPump = [&] {
-    if (window.services.messagePumps == 3) thirdRound.set_value();
-  };
-  std::shared_future<void> pumped = thirdRound.get_future().share();
-  LogPreload preload(log.Path(), window.state, kExeDir,
-                     [&](const std::string& path, std::string& error) {
-                       pumped.wait();
-                       return window.services.LoadBitmap(path, error);
-                     });
-  EXPECT_TRUE(window.form.OpenPreloaded(preload));
+  const std::unique_ptr<LogPreload> preload = window.PreloadHeldUntilThirdRound(log.Path());
+  EXPECT_TRUE(window.form.OpenPreloaded(*preload));
   EXPECT_GE(window.services.messagePumps, 3);
   EXPECT_EQ(window.state.replay.EventList.Count(), 1u);
   EXPECT_EQ(window.state.replay.MapIndex, 0);
@@ -189,17 +200,8 @@ TEST(LogPreload, ACancelWhileItWaitsReachesTheLoad) {
 
   Window window;
   window.services.cancelAtPump = 2;
-  std::promise<void> thirdRound;
-  window.services.onPump = [&] {
-    if (window.services.messagePumps == 3) thirdRound.set_value();
-  };
-  std::shared_future<void> pumped = thirdRound.get_future().share();
-  LogPreload preload(log.Path(), window.state, kExeDir,
-                     [&](const std::string& path, std::string& error) {
-                       pumped.wait();
-                       return window.services.LoadBitmap(path, error);
-                     });
-  EXPECT_FALSE(window.form.OpenPreloaded(preload));
+  const std::unique_ptr<LogPreload> preload = window.PreloadHeldUntilThirdRound(log.Path());
+  EXPECT_FALSE(window.form.OpenPreloaded(*preload));
   EXPECT_LT(window.state.replay.EventList.Count(), whole.state.replay.EventList.Count() / 2);
   EXPECT_EQ(window.services.messages,
             (std::vector<std::string>{
