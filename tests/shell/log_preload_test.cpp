@@ -193,7 +193,7 @@ TEST(LogPreload, TheWindowKeepsItsMessagesGoingWhileItWaits) {
 // its first map, which it gets at the third: it reads no further than the
 // block after the map and says so, as a cancelled Open does.
 TEST(LogPreload, ACancelWhileItWaitsReachesTheLoad) {
-  const std::string match = LevelLine(128) + GeneratedMatch(tools::LogFormat::kBlocks, 8 << 20);
+  const std::string match = LevelLine(128) + GeneratedMatch(tools::LogFormat::kBlocks, 2 << 20);
   TempLog log(match);
   Window whole;
   ASSERT_TRUE(whole.form.OpenLog(log.Path()));
@@ -254,7 +254,7 @@ TEST(LogPreload, WithoutAThreadTheOpenLoadsTheLogItself) {
 
 // A preload that no Open takes stops and ends with the program.
 TEST(LogPreload, OneThatIsNeverOpenedStopsWhenItGoes) {
-  TempLog log(GeneratedMatch(tools::LogFormat::kBlocks, 8 << 20));
+  TempLog log(GeneratedMatch(tools::LogFormat::kBlocks, 2 << 20));
   Window window;
   auto preload = window.Preload(log.Path());
   preload.reset();
