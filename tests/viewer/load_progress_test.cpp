@@ -11,11 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
+#include "shell/logic/log_preload.h"
 #include "viewer/viewer_rig.h"
 #include "viewer/viewer_test.h"
 
@@ -179,6 +182,77 @@ class LoadProgressTest : public QObject {
     window.findChild<QAction*>(QStringLiteral("File1"))->trigger();
     QCOMPARE(state_.replay.EventList.Count(), size_t{kBlocks - 1});
     QCOMPARE(answered.messages.size(), 1);
+  }
+
+  // A log named on the command line loads while the window is built. The
+  // window then waits for the rest as for any load: it shows the progress,
+  // and Escape or closing the window stops the load. The load is held at
+  // its map until the cancel has reached it.
+  void aLogNamedAtStartUpShowsProgressAndStops_data() {
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("Escape in the window") << false;
+    QTest::newRow("closing the window") << true;
+  }
+  void aLogNamedAtStartUpShowsProgressAndStops() {
+    QFETCH(bool, closing);
+    constexpr int kLongLogBlocks = 20;  // each well past a round of messages' worth of bytes
+    const QString path = dir_.filePath(QStringLiteral("long.log"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("SetScriptPath      128\r\n");
+    for (int i = 0; i < kLongLogBlocks; ++i) file.write(BlocksLog());
+    file.close();
+    state_ = ProgramState{};
+    std::atomic<const LogPreload*> started = nullptr;
+    std::atomic<bool> cancelReached = false;
+    const auto heldMap = [&started, &cancelReached](const std::string&, std::string& error) {
+      // Gives up after a while rather than hang the test.
+      for (int waited = 0; waited < 20000 && !cancelReached; ++waited) {
+        const LogPreload* preload = started;
+        cancelReached = preload != nullptr && preload->CancelRequested();
+        if (!cancelReached) std::this_thread::sleep_for(milliseconds(1));
+      }
+      error = "held back";
+      return std::shared_ptr<const Bitmap>();
+    };
+    LogPreload preload(path.toStdString(), state_, dir_.path().toStdString() + "/", heldMap);
+    started = &preload;
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs& answered = *dialogs;
+    TForm1 window(state_, std::move(dialogs), dir_.path().toStdString() + "/",
+                  {milliseconds(0), milliseconds(0)});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool progressSeen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QProgressDialog* progress = ProgressOf(window);
+      if (progressSeen || progress == nullptr || !progress->isVisible()) return;
+      progressSeen = true;
+      if (closing) {
+        window.close();
+      } else {
+        QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+      }
+    });
+    poll.start(0);
+    window.OpenPreloadedLog(preload);
+    poll.stop();
+    QVERIFY2(progressSeen, "no progress was shown while the window waited");
+    QVERIFY2(cancelReached, "the cancel never reached the load");
+    QVERIFY2(state_.replay.EventList.Count() < size_t{kLongLogBlocks * kBlocks / 2},
+             qPrintable(QString::number(state_.replay.EventList.Count())));
+    QVERIFY(ProgressOf(window) == nullptr);
+    QCOMPARE(window.isVisible(), !closing);
+    QVERIFY(window.isEnabled());
+    if (closing) {
+      // A window closing tells nothing more.
+      QVERIFY(answered.messages.isEmpty());
+    } else {
+      QVERIFY(!answered.messages.isEmpty());
+      QVERIFY2(answered.messages.back().endsWith(QStringLiteral("the load was cancelled")),
+               qPrintable(answered.messages.back()));
+    }
   }
 
  private:

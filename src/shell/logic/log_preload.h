@@ -69,6 +69,7 @@ class LogPreload {
   LoadProgress Progress() const;
   // The load stops at its next round of messages and keeps what it read.
   void Cancel() { cancelled_ = true; }
+  bool CancelRequested() const { return cancelled_; }
   // Waits for the load to end and hands over what it left; once only. A
   // failure that ended the load's thread is thrown here.
   PreloadedLog Take();
