@@ -61,8 +61,8 @@ class LogPreload {
   LogPreload& operator=(const LogPreload&) = delete;
 
   const std::string& Path() const { return path_; }
-  // False when no thread could be made: nothing was loaded, and the Open
-  // loads the log itself.
+  // False when no thread could be made, or once the load was taken:
+  // nothing is loaded, and the Open loads the log itself.
   bool Started() const { return thread_.joinable(); }
   // Waits up to timeout; true once the load has ended.
   bool WaitFor(std::chrono::milliseconds timeout);
