@@ -139,10 +139,10 @@ class LoadProgressTest : public QObject {
     auto dialogs = std::make_unique<ScriptedDialogs>();
     dialogs->openAnswer = path_;
     ScriptedDialogs& answered = *dialogs;
-    TForm1 window(state_, std::move(dialogs), dir_.path().toStdString() + "/",
-                  {milliseconds(0), milliseconds(0)});
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::unique_ptr<TForm1> shown =
+        ShownWindow(std::move(dialogs), {milliseconds(0), milliseconds(0)});
+    QVERIFY(shown != nullptr);
+    TForm1& window = *shown;
     bool acted = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -219,10 +219,10 @@ class LoadProgressTest : public QObject {
     started = &preload;
     auto dialogs = std::make_unique<ScriptedDialogs>();
     ScriptedDialogs& answered = *dialogs;
-    TForm1 window(state_, std::move(dialogs), dir_.path().toStdString() + "/",
-                  {milliseconds(0), milliseconds(0)});
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::unique_ptr<TForm1> shown =
+        ShownWindow(std::move(dialogs), {milliseconds(0), milliseconds(0)});
+    QVERIFY(shown != nullptr);
+    TForm1& window = *shown;
     bool progressSeen = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -256,6 +256,17 @@ class LoadProgressTest : public QObject {
   }
 
  private:
+  // A fresh window over state_ with the pump's timing, shown; null when the
+  // platform never shows it.
+  std::unique_ptr<TForm1> ShownWindow(std::unique_ptr<ScriptedDialogs> dialogs,
+                                      LoadPump::Timing timing) {
+    auto window = std::make_unique<TForm1>(state_, std::move(dialogs),
+                                           dir_.path().toStdString() + "/", timing);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+    return window;
+  }
+
   // Opens the log in a fresh window with the pump's timing; the window's
   // events during the load are seen through a timer due at once, and the
   // paints of Image1 that the load lets through counted when asked.
@@ -263,9 +274,9 @@ class LoadProgressTest : public QObject {
     state_ = ProgramState{};
     auto dialogs = std::make_unique<ScriptedDialogs>();
     dialogs->openAnswer = path_;
-    TForm1 window(state_, std::move(dialogs), dir_.path().toStdString() + "/", timing);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) return std::nullopt;
+    const std::unique_ptr<TForm1> shown = ShownWindow(std::move(dialogs), timing);
+    if (shown == nullptr) return std::nullopt;
+    TForm1& window = *shown;
     QCoreApplication::processEvents();
     std::optional<SeenDuringLoad> seen;
     bool loading = true;
