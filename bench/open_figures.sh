@@ -79,4 +79,3 @@ row "menu: open alone" 5
 echo "goal: ratio <= 1.2. open: the whole viewer process; to paint: from its start to the end"
 echo "of the first paint, its exit left out; open alone: from the Open to the paint; menu: the"
 echo "same log opened as the Open command opens it, with nothing read before the Open"
-

@@ -8,4 +8,11 @@ std::array<std::string, kPlayerSlots> DefaultPlayerNames() {
   return names;
 }
 
+void CopyAllButSamples(const ReplayStore& from, ReplayStore& to) {
+  to.PlayerNames = from.PlayerNames;
+  to.LevelNo = from.LevelNo;
+  to.MapIndex = from.MapIndex;
+  to.EventLinePositions = from.EventLinePositions;
+}
+
 }  // namespace vhr

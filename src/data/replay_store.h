@@ -24,4 +24,9 @@ struct ReplayStore {
   std::vector<int32_t> EventLinePositions;
 };
 
+// Gives every field of to but its samples the value it has in from: a load
+// on a copy of the store starts from, and hands back, all that it keeps
+// beside the samples. A field added above belongs here too.
+void CopyAllButSamples(const ReplayStore& from, ReplayStore& to);
+
 }  // namespace vhr

@@ -48,11 +48,7 @@ class LogPreload::Sink : public LoadSink {
 LogPreload::LogPreload(std::string path, const ProgramState& state, std::string exeDir,
                        BitmapLoader loadBitmap)
     : path_(std::move(path)), exeDir_(std::move(exeDir)), loadBitmap_(std::move(loadBitmap)) {
-  const ReplayStore& replay = state.replay;
-  log_.store.PlayerNames = replay.PlayerNames;
-  log_.store.LevelNo = replay.LevelNo;
-  log_.store.MapIndex = replay.MapIndex;
-  log_.store.EventLinePositions = replay.EventLinePositions;
+  CopyAllButSamples(state.replay, log_.store);
   log_.maps = state.tables.MapTable;
   try {
     thread_ = std::thread([this] { Run(); });

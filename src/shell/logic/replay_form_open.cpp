@@ -135,12 +135,8 @@ LoadResult ReplayForm::LoadPreloaded(LogPreload& preload) {
 // calibration in the boxes and a refresh of the map cache.
 void ReplayForm::ShowPreloaded(PreloadedLog& log) {
   for (const std::string& line : log.eventLines) c_.ListBox1.AddItem(line);
-  ReplayStore& replay = state_.replay;
-  replay.EventList.ReplaceWith(std::move(log.store.EventList));
-  replay.PlayerNames = std::move(log.store.PlayerNames);
-  replay.LevelNo = log.store.LevelNo;
-  replay.MapIndex = log.store.MapIndex;
-  replay.EventLinePositions = std::move(log.store.EventLinePositions);
+  state_.replay.EventList.ReplaceWith(std::move(log.store.EventList));
+  CopyAllButSamples(log.store, state_.replay);
   for (size_t i = 0; i < log.maps.size(); ++i) {
     state_.tables.MapTable[i].bitmap = std::move(log.maps[i].bitmap);
   }
