@@ -1,6 +1,7 @@
 #include "shell/qt/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace vhr {
 
@@ -15,6 +16,12 @@ ViewerArguments ReadViewerArguments(const QStringList& arguments) {
   ViewerArguments read;
   const bool parsed = parser.parse(arguments);
   read.usage = parser.helpText();
+  // The parser names the program from the application object; before there
+  // is one, it writes a placeholder instead.
+  if (QCoreApplication::instance() == nullptr && !arguments.isEmpty()) {
+    read.usage.replace(QStringLiteral("<executable_name>"), arguments.front());
+  }
+  read.unknownOptions = !parser.unknownOptionNames().isEmpty();
   if (!parsed) {
     read.error = parser.errorText();
     return read;
@@ -26,6 +33,14 @@ ViewerArguments ReadViewerArguments(const QStringList& arguments) {
   } else if (logs.size() == 1) {
     read.log = logs.front();
   }
+  return read;
+}
+
+std::optional<ViewerArguments> ReadViewerArgumentsBeforeQt(int argc, const char* const argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  ViewerArguments read = ReadViewerArguments(arguments);
+  if (read.unknownOptions) return std::nullopt;
   return read;
 }
 

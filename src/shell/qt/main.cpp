@@ -67,6 +67,12 @@ std::optional<int> AnswerUsage(const vhr::ViewerArguments& arguments) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Usage and usage errors are answered before Qt reaches for a window
+  // system, so that `vhreplay --help` answers where there is no display.
+  if (const std::optional<vhr::ViewerArguments> early =
+          vhr::ReadViewerArgumentsBeforeQt(argc, argv)) {
+    if (const std::optional<int> status = AnswerUsage(*early)) return *status;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vhreplay"));
   QApplication::setWindowIcon(vhr::ProgramIcon());
