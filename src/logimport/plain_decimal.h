@@ -79,7 +79,12 @@ inline uint32_t EightDigitsValue(uint64_t digits) {
 // The last eight characters of the line are read as one word and checked
 // and converted all at once: a loop over the characters pays a mispredicted
 // branch wherever a value's length or its point's place differs from the
-// line before, and most lines end in such a value.
+// line before, and most lines end in such a value. Judge a change here by
+// whole loads of a file (bench/load_figures.sh), not by load_bench alone:
+// in one thread over a log in memory a digit loop for every length loads
+// quicker (0.89 to 0.93x the time), but whole loads, where reading the file
+// and clearing the samples' memory share the cores with the parser, took 2
+// to 18% longer with it.
 inline bool ScanPlainDecimalTail(std::string_view line, size_t column, float& value) {
   if (column >= line.size() || line.size() - column > 8) return false;
   if (line.size() < 8) return ScanPlainDecimalTailByDigits(line, column, value);
