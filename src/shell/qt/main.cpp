@@ -45,8 +45,14 @@ void RunViewer(vhr::ProgramState& state, vhr::LogPreload* log) {
   vhr::TAboutBox aboutBox;
   const FormPointer<vhr::TAboutBox> aboutBoxPointer(vhr::AboutBox, aboutBox);
   form1.show();
+  // The log opens once the loop runs. A timer of its own rather than
+  // QTimer::singleShot, whose slot object the analyser takes for a leak.
+  QTimer openLog;
   if (log != nullptr) {
-    QTimer::singleShot(0, &form1, [&form1, log] { form1.OpenPreloadedLog(*log); });
+    openLog.setSingleShot(true);
+    QObject::connect(&openLog, &QTimer::timeout, &form1,
+                     [&form1, log] { form1.OpenPreloadedLog(*log); });
+    openLog.start(0);
   }
   QApplication::exec();
 }
@@ -64,15 +70,18 @@ std::optional<int> AnswerUsage(const vhr::ViewerArguments& arguments) {
   return std::nullopt;
 }
 
+// Usage and usage errors, answered before Qt reaches for a window system,
+// so that `vhreplay --help` answers where there is no display.
+std::optional<int> AnswerUsageBeforeQt(int argc, const char* const argv[]) {
+  const std::optional<vhr::ViewerArguments> arguments =
+      vhr::ReadViewerArgumentsBeforeQt(argc, argv);
+  return arguments ? AnswerUsage(*arguments) : std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Usage and usage errors are answered before Qt reaches for a window
-  // system, so that `vhreplay --help` answers where there is no display.
-  if (const std::optional<vhr::ViewerArguments> early =
-          vhr::ReadViewerArgumentsBeforeQt(argc, argv)) {
-    if (const std::optional<int> status = AnswerUsage(*early)) return *status;
-  }
+  if (const std::optional<int> status = AnswerUsageBeforeQt(argc, argv)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vhreplay"));
   QApplication::setWindowIcon(vhr::ProgramIcon());
