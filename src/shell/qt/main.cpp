@@ -46,7 +46,7 @@ void RunViewer(vhr::ProgramState& state, vhr::LogPreload* log) {
   const FormPointer<vhr::TAboutBox> aboutBoxPointer(vhr::AboutBox, aboutBox);
   form1.show();
   // The log opens once the loop runs. A timer of its own rather than
-  // QTimer::singleShot, whose slot object the analyser takes for a leak.
+  // QTimer::singleShot, whose slot object the static analyzer takes for a leak.
   QTimer openLog;
   if (log != nullptr) {
     openLog.setSingleShot(true);
