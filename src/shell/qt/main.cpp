@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "shell/logic/program_state.h"
 #include "shell/qt/AboutUnit.h"
@@ -70,22 +71,21 @@ std::optional<int> AnswerUsage(const vhr::ViewerArguments& arguments) {
   return std::nullopt;
 }
 
-// Usage and usage errors, answered before Qt reaches for a window system,
-// so that `vhreplay --help` answers where there is no display.
-std::optional<int> AnswerUsageBeforeQt(int argc, const char* const argv[]) {
-  const std::optional<vhr::ViewerArguments> arguments =
-      vhr::ReadViewerArgumentsBeforeQt(argc, argv);
-  return arguments ? AnswerUsage(*arguments) : std::nullopt;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (const std::optional<int> status = AnswerUsageBeforeQt(argc, argv)) return *status;
+  // Read before Qt reaches for a window system, so that usage and usage
+  // errors are answered where there is no display; read once Qt has taken
+  // its own options out only when an option may be one of them.
+  std::optional<vhr::ViewerArguments> early = vhr::ReadViewerArgumentsBeforeQt(argc, argv);
+  if (early) {
+    if (const std::optional<int> status = AnswerUsage(*early)) return *status;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vhreplay"));
   QApplication::setWindowIcon(vhr::ProgramIcon());
-  const vhr::ViewerArguments arguments = vhr::ReadViewerArguments(QApplication::arguments());
+  const vhr::ViewerArguments arguments =
+      early ? std::move(*early) : vhr::ReadViewerArguments(QApplication::arguments());
   if (const std::optional<int> status = AnswerUsage(arguments)) return *status;
   // Declared before the forms, so it outlives them.
   vhr::ProgramState state;
