@@ -22,8 +22,8 @@ struct TrackPassResult {
   float endTime = 0;        // the window's end: the stop sample's time, else lastVisited's
 };
 
-// index must be up to date with list.
-TrackPassResult RunTrackPass(const SampleList& list, const TrackIndex& index,
+// index is extended over list as far as the pass reaches.
+TrackPassResult RunTrackPass(const SampleList& list, TrackIndex& index,
                              const TrackPassSettings& settings, TrackPainter& painter);
 
 TrackPassResult RunTrackPassFromHead(const SampleList& list, const TrackPassSettings& settings,

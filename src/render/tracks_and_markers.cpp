@@ -10,7 +10,6 @@ constexpr Color kEventLineColour = 0x0000FF;
 TrackPassResult RunWalk(TrackWalk walk, const SampleList& list, TrackIndex& index,
                         const TrackPassSettings& settings, TrackPainter& painter) {
   if (walk == TrackWalk::kFromHead) return RunTrackPassFromHead(list, settings, painter);
-  index.Update(list);
   return RunTrackPass(list, index, settings, painter);
 }
 

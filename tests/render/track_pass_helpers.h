@@ -36,7 +36,6 @@ inline PassRun RunPass(TrackWalk walk, const SampleList& list, const TrackPassSe
     run.result = RunTrackPassFromHead(list, settings, painter);
   } else {
     TrackIndex index;
-    index.Update(list);
     run.result = RunTrackPass(list, index, settings, painter);
   }
   run.calls = canvas.Calls();

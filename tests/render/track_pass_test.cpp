@@ -131,6 +131,41 @@ TEST_P(TrackPassTest, LinksPlayersOfAnyId) {
   EXPECT_EQ(run.calls, expected);
 }
 
+// A redraw indexes the samples up to its window and no more, so that the
+// first picture of a long log does not wait for the whole index; a window
+// further on, or Show All, takes the index further.
+TEST(TrackIndexReach, IndexesOnlyAsFarAsTheWindow) {
+  constexpr int kPlayers = 16;
+  constexpr int kSamples = 100000;
+  SampleList list;
+  for (int i = 0; i < kSamples; ++i) {
+    list.Append(Sample(static_cast<float>(i / kPlayers), i % kPlayers));
+  }
+  RecordingCanvas canvas;
+  const ViewState view{.Zoom = 1.0f};
+  const VectorEventLog log;
+  const EventLines events(log, {});
+  TrackIndex index;
+  const auto redraw = [&](TrackPassSettings settings) {
+    TrackPainter painter(canvas, view, settings, events);
+    return RunTrackPass(list, index, settings, painter);
+  };
+
+  const TrackPassResult start = redraw({.timePos = 0, .timeSpan = 3});
+  EXPECT_EQ(start.lastVisited, size_t{3 * kPlayers - 1});
+  EXPECT_EQ(index.Size(), size_t{3 * kPlayers + 1});  // the window and the sample that ends it
+
+  const TrackPassResult middle = redraw({.timePos = 3000, .timeSpan = 2});
+  EXPECT_EQ(middle.lastVisited, size_t{3002 * kPlayers - 1});
+  EXPECT_EQ(index.Size(), size_t{3002 * kPlayers + 1});
+
+  redraw({.timePos = 10, .timeSpan = 2});  // back again: nothing more to index
+  EXPECT_EQ(index.Size(), size_t{3002 * kPlayers + 1});
+
+  redraw({.showAll = true});
+  EXPECT_EQ(index.Size(), list.Count());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWalks, TrackPassTest,
                          ::testing::Values(TrackWalk::kIndexed, TrackWalk::kFromHead), WalkName);
 
