@@ -40,6 +40,14 @@ void EventLogModel::Append(const std::string& line) {
   endInsertRows();
 }
 
+void EventLogModel::Append(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  const int row = rowCount({});
+  beginInsertRows({}, row, row + static_cast<int>(lines.size()) - 1);
+  lines_.insert(lines_.end(), lines.begin(), lines.end());
+  endInsertRows();
+}
+
 QtListBox::QtListBox(QListView& view) : model_(new EventLogModel(&view)) {
   view.setModel(model_);
   view.setUniformItemSizes(true);

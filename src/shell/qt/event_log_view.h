@@ -20,6 +20,8 @@ class EventLogModel : public QAbstractListModel {
 
   void Clear();
   void Append(const std::string& line);
+  // All the lines in one insertion, which the view lays out once.
+  void Append(const std::vector<std::string>& lines);
   const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
@@ -36,6 +38,7 @@ class QtListBox : public ListBox {
 
   void Clear() override { model_->Clear(); }
   void AddItem(const std::string& text) override { model_->Append(text); }
+  void AddItems(const std::vector<std::string>& lines) override { model_->Append(lines); }
   int Count() const override { return static_cast<int>(model_->Lines().size()); }
   std::string Item(int index) const override;
 
