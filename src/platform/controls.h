@@ -39,8 +39,8 @@ class ListBox {
   virtual ~ListBox() = default;
   virtual void Clear() = 0;
   virtual void AddItem(const std::string& text) = 0;
-  // As AddItem for each line in turn; a view may take them in one step.
-  virtual void AddItems(const std::vector<std::string>& lines) {
+  // As AddItem for each line in turn; a view may take them over in one step.
+  virtual void AddItems(std::vector<std::string> lines) {
     for (const std::string& line : lines) AddItem(line);
   }
   virtual int Count() const = 0;

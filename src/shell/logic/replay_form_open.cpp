@@ -134,7 +134,7 @@ LoadResult ReplayForm::LoadPreloaded(LogPreload& preload) {
 // with them, the maps' bitmaps, and for each map shown on the way, its
 // calibration in the boxes and a refresh of the map cache.
 void ReplayForm::ShowPreloaded(PreloadedLog& log) {
-  c_.ListBox1.AddItems(log.eventLines);
+  c_.ListBox1.AddItems(std::move(log.eventLines));
   state_.replay.EventList.ReplaceWith(std::move(log.store.EventList));
   CopyAllButSamples(log.store, state_.replay);
   for (size_t i = 0; i < log.maps.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <QPalette>
 #include <QSize>
+#include <iterator>
 #include <stdexcept>
 
 #include "shell/qt/qt_text.h"
@@ -40,11 +41,12 @@ void EventLogModel::Append(const std::string& line) {
   endInsertRows();
 }
 
-void EventLogModel::Append(const std::vector<std::string>& lines) {
+void EventLogModel::Append(std::vector<std::string> lines) {
   if (lines.empty()) return;
   const int row = rowCount({});
   beginInsertRows({}, row, row + static_cast<int>(lines.size()) - 1);
-  lines_.insert(lines_.end(), lines.begin(), lines.end());
+  lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()),
+                std::make_move_iterator(lines.end()));
   endInsertRows();
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QListView>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -20,8 +21,9 @@ class EventLogModel : public QAbstractListModel {
 
   void Clear();
   void Append(const std::string& line);
-  // All the lines in one insertion, which the view lays out once.
-  void Append(const std::vector<std::string>& lines);
+  // All the lines in one insertion, which the view lays out once; the
+  // lines are moved in, not copied (a long log's event log holds thousands).
+  void Append(std::vector<std::string> lines);
   const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
@@ -38,7 +40,7 @@ class QtListBox : public ListBox {
 
   void Clear() override { model_->Clear(); }
   void AddItem(const std::string& text) override { model_->Append(text); }
-  void AddItems(const std::vector<std::string>& lines) override { model_->Append(lines); }
+  void AddItems(std::vector<std::string> lines) override { model_->Append(std::move(lines)); }
   int Count() const override { return static_cast<int>(model_->Lines().size()); }
   std::string Item(int index) const override;
 
