@@ -1,6 +1,7 @@
 // Load throughput of a game log in player blocks next to a plain newline
 // scan of the same bytes, the ceiling any line-by-line reader can reach.
-// VHR_BENCH_LOG_MB sets the log's size in MiB (default 150). Peak memory
+// VHR_BENCH_LOG_MB sets the log's size in MiB (default 150);
+// VHR_BENCH_LOG_FILE measures a log file instead. Peak memory
 // per sample is a whole-process figure: bench/load_figures.sh.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +37,13 @@ namespace {
 // the generator's time lines, chat, joins, briefings and engine noise.
 const std::string& BenchLog() {
   static const std::string log = [] {
+    if (const char* file = std::getenv("VHR_BENCH_LOG_FILE")) {
+      std::ifstream in(file, std::ios::binary);
+      if (!in) throw std::runtime_error(std::string("cannot read ") + file);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      return std::move(bytes).str();
+    }
     const char* mb = std::getenv("VHR_BENCH_LOG_MB");
     tools::MatchOptions options;
     options.seed = 7;
