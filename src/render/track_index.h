@@ -38,8 +38,7 @@ class TrackIndex {
   size_t StopAfter(const SampleList& list, size_t first, int64_t changes);
 
   // The latest earlier sample of the same player id, kNone for a player's
-  // first sample; for the samples before what FirstNotBefore, StopAfter or
-  // Update returned.
+  // first sample; for a sample already indexed (below Size()).
   uint32_t PreviousOfPlayer(size_t sample) const { return previousOfPlayer_[sample]; }
 
  private:
