@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "cli/exe_dir.h"
 #include "cli/messages.h"
+#include "platform/executable_dir.h"
 
 namespace vhr::cli {
 namespace {

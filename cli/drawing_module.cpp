@@ -1,9 +1,5 @@
 #include "cli/drawing_module.h"
 
-#include <unistd.h>
-
-#include <array>
-#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -66,18 +62,6 @@ Result ReadMapWith(Result (*DrawingCommands::*read)(ReadableFile, std::string&),
 
 ReadableFile OpenMap(const std::string& path) {
   return OpenReadableFile(path, FileKinds::kRegularOnly);
-}
-
-// A BMP in its plainest form loads whatever its pixels hold, so telling
-// whether it loads takes no decoder.
-std::optional<BitmapSize> PlainBmpFileSize(const ReadableFile& opened) {
-  if (!opened.error.empty()) return std::nullopt;
-  std::array<char, kBmpHeadBytes> head{};
-  const ssize_t got = pread(opened.fd.Get(), head.data(), head.size(), 0);
-  if (got <= 0) return std::nullopt;
-  const auto bmp = ReadBmpLayout(std::string_view(head.data(), static_cast<size_t>(got)));
-  if (!bmp) return std::nullopt;
-  return PlainBmpSize(*bmp, opened.size, kMaxBitmapSide);
 }
 
 }  // namespace

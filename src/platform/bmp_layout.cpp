@@ -1,6 +1,9 @@
 #include "platform/bmp_layout.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 
@@ -182,6 +185,16 @@ std::optional<BitmapSize> PlainBmpSize(const BmpLayout& bmp, uint64_t fileSize, 
 
 bool RunLengthPixelsComplete(const BmpLayout& bmp, std::string_view pixels) {
   return RunLengthWalk(bmp, pixels).Complete();
+}
+
+std::optional<BitmapSize> PlainBmpFileSize(const ReadableFile& opened) {
+  if (!opened.error.empty()) return std::nullopt;
+  std::array<char, kBmpHeadBytes> head{};
+  const ssize_t got = pread(opened.fd.Get(), head.data(), head.size(), 0);
+  if (got <= 0) return std::nullopt;
+  const auto bmp = ReadBmpLayout(std::string_view(head.data(), static_cast<size_t>(got)));
+  if (!bmp) return std::nullopt;
+  return PlainBmpSize(*bmp, opened.size, kMaxBitmapSide);
 }
 
 }  // namespace vhr

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/bitmap.h"
+#include "platform/readable_file.h"
 
 namespace vhr {
 
@@ -53,5 +54,11 @@ std::optional<BitmapSize> PlainBmpSize(const BmpLayout& bmp, uint64_t fileSize, 
 // run out. Codes that end a row or the bitmap early are complete: the pixels
 // they skip are left to the background.
 bool RunLengthPixelsComplete(const BmpLayout& bmp, std::string_view pixels);
+
+// The size of an opened file's bitmap when it is a BMP in the plainest form
+// above, no larger than kMaxBitmapSide a side: such a file loads whatever its
+// pixels hold, so telling that it loads takes no decoder. Nothing for a file
+// that failed to open or is anything else.
+std::optional<BitmapSize> PlainBmpFileSize(const ReadableFile& opened);
 
 }  // namespace vhr

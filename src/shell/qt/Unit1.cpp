@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/executable_dir.h"
 #include "shell/qt/AboutUnit.h"
 #include "shell/qt/fitting_caption.h"
 #include "shell/qt/glyphs.h"
@@ -46,7 +47,7 @@ TForm1::TForm1(ProgramState& state, std::unique_ptr<WindowDialogs> dialogs, std:
   // origin is the surface's centre; only then does the image fill the rest
   // of the window.
   form_ = std::make_unique<ReplayForm>(controls_->Controls(), *services_, state,
-                                       exeDir.empty() ? ExecutableDir() : std::move(exeDir));
+                                       exeDir.empty() ? MapDirectory() : std::move(exeDir));
   PlaceImage();
   WireControls();
   WireKeys();

@@ -13,9 +13,6 @@
 
 namespace vhr {
 
-// The directory the maps are read from, with a trailing separator.
-std::string ExecutableDir();
-
 // Starts loading the log at path over a copy of the program state as it is
 // before any Open. exeDir: where the maps are read from, with a trailing
 // separator; empty for the executable's directory, as for the window.

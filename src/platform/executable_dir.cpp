@@ -1,9 +1,9 @@
-#include "cli/exe_dir.h"
+#include "platform/executable_dir.h"
 
 #include <filesystem>
 #include <system_error>
 
-namespace vhr::cli {
+namespace vhr {
 
 std::string ExecutableDir(const char* argv0) {
   namespace fs = std::filesystem;
@@ -17,4 +17,8 @@ std::string ExecutableDir(const char* argv0) {
   return ".";
 }
 
-}  // namespace vhr::cli
+std::string MapDirectory() {
+  return ExecutableDir(nullptr) + "/";
+}
+
+}  // namespace vhr
