@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <sstream>
@@ -41,9 +44,17 @@ std::string GeneratedMatch(tools::LogFormat format, uint64_t bytes) {
 // One main window on in-memory controls, as FormTest has it, any number of
 // them side by side.
 struct Window {
-  Window() {
+  // exeDir: where the window and its preloads read the maps from.
+  explicit Window(const std::string& exeDir = kExeDir)
+      : mapDir(exeDir), form(mem.Controls(), services, state, exeDir) {
     services.bitmaps[kCinderFlats] = std::make_shared<SizeOnlyBitmap>(800, 800);
     services.bitmaps[kStonekeep] = std::make_shared<SizeOnlyBitmap>(1000, 1000);
+  }
+
+  // As the viewer's program starts it, before the window's image readers
+  // are loaded: it looks at the map files itself.
+  std::unique_ptr<LogPreload> PreloadWithoutADecoder(const std::string& path) {
+    return std::make_unique<LogPreload>(path, state, mapDir, LogPreload::BitmapLoader());
   }
 
   // Loads maps through this window's services, as the window's own Open does.
@@ -78,7 +89,8 @@ struct Window {
   MemoryFormControls mem{image1, image2};
   FakeServices services;
   ProgramState state;
-  ReplayForm form{mem.Controls(), services, state, kExeDir};
+  std::string mapDir;
+  ReplayForm form;
 };
 
 auto Fields(const gameeventtype& s) {
@@ -100,7 +112,19 @@ std::string MapShown(const MapInfo& map) {
   return std::to_string(map.bitmap->Width()) + "x" + std::to_string(map.bitmap->Height());
 }
 
-void ExpectTheSameWindow(const Window& opened, const Window& preloaded) {
+// How the preloaded window's Open may differ from the Open command's.
+struct Differences {
+  // The Open loaded the log itself after all: the window was disabled twice.
+  bool loadedAgain = false;
+  // Maps the window tried to decode for the preload before it did.
+  size_t decodesBeforeLoadingAgain = 0;
+  // A map file that the preload failed to open itself, without the
+  // window's reader.
+  std::string failedByThePreload;
+};
+
+void ExpectTheSameWindow(const Window& opened, const Window& preloaded,
+                         const Differences& differences = {}) {
   const ReplayStore& a = opened.state.replay;
   const ReplayStore& b = preloaded.state.replay;
   ExpectTheSameSamples(a.EventList, b.EventList);
@@ -131,8 +155,20 @@ void ExpectTheSameWindow(const Window& opened, const Window& preloaded) {
   EXPECT_EQ(opened.image1.Calls(), preloaded.image1.Calls());
   EXPECT_EQ(opened.image2.Calls(), preloaded.image2.Calls());
   EXPECT_EQ(opened.services.messages, preloaded.services.messages);
-  EXPECT_EQ(opened.services.bitmapRequests, preloaded.services.bitmapRequests);
-  EXPECT_EQ(preloaded.services.enabledChanges, (std::vector<bool>{false, true}));
+  std::vector<std::string> requests = preloaded.services.bitmapRequests;
+  ASSERT_GE(requests.size(), differences.decodesBeforeLoadingAgain);
+  requests.erase(requests.begin(),
+                 requests.begin() + static_cast<ptrdiff_t>(differences.decodesBeforeLoadingAgain));
+  std::vector<std::string> openedRequests = opened.services.bitmapRequests;
+  std::erase(openedRequests, differences.failedByThePreload);
+  EXPECT_EQ(openedRequests, requests);
+  const std::vector<bool> enabledChanges = differences.loadedAgain
+                                               ? std::vector<bool>{false, true, false, true}
+                                               : std::vector<bool>{false, true};
+  EXPECT_EQ(preloaded.services.enabledChanges, enabledChanges);
+  for (const MapInfo& map : preloaded.state.tables.MapTable) {
+    EXPECT_EQ(dynamic_cast<const PendingBitmap*>(map.bitmap.get()), nullptr) << map.fileName;
+  }
 }
 
 TEST(LogPreload, LeavesTheWindowAsTheOpenCommandDoes) {
@@ -161,6 +197,101 @@ TEST(LogPreload, LeavesTheWindowAsTheOpenCommandDoes) {
     ASSERT_TRUE(preload->Started());
     EXPECT_EQ(opened.form.OpenLog(log.Path()), preloaded.form.OpenPreloaded(*preload));
     ExpectTheSameWindow(opened, preloaded);
+  }
+}
+
+// A BMP in its plainest form: 24-bit rows without a colour table.
+std::string PlainBmp(int width, int height) {
+  const uint32_t rowBytes = (static_cast<uint32_t>(width) * 3 + 3) / 4 * 4;
+  const uint32_t pixelBytes = rowBytes * static_cast<uint32_t>(height);
+  std::string bytes = "BM";
+  const auto put = [&bytes](uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+  };
+  put(54 + pixelBytes, 4);
+  put(0, 4);
+  put(54, 4);
+  put(40, 4);
+  put(static_cast<uint32_t>(width), 4);
+  put(static_cast<uint32_t>(height), 4);
+  put(1, 2);
+  put(24, 2);
+  for (int i = 0; i < 6; ++i) put(0, 4);
+  bytes.append(pixelBytes, '\x40');
+  return bytes;
+}
+
+// A folder of map files for one test, removed with it.
+class MapFolder {
+ public:
+  MapFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           (std::string("vhr_maps_") + info->name() + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  ~MapFolder() { std::filesystem::remove_all(dir_); }
+  MapFolder(const MapFolder&) = delete;
+  MapFolder& operator=(const MapFolder&) = delete;
+
+  std::string Dir() const { return dir_.string() + "/"; }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// A preload started before the program's image readers are loaded looks at
+// each map file itself. A plain BMP is decoded by the window's Open; a file
+// that cannot be opened fails as the Open's own reader fails it; any other
+// file leaves the whole log to the Open, as does a plain BMP that the
+// window cannot decode after all. Either way the window ends as the Open
+// command leaves it, with no map left undecoded.
+TEST(LogPreload, WithoutADecoderLeavesTheWindowAsTheOpenCommandDoes) {
+  const std::string cinderFlats = "map128 - cinder flats.bmp";
+  const std::string stonekeep = "map133 - stonekeep.bmp";
+  struct Case {
+    const char* name;
+    std::string stonekeepFile;  // empty: none
+    bool windowDecodesCinderFlats;
+    Differences differences;
+  };
+  const std::vector<Case> cases = {
+      {"plain maps, decoded by the window", PlainBmp(40, 30), true, {}},
+      {"a map file that is missing", "", true, {false, 0, stonekeep}},
+      {"a map in another format", "GIF89a not a plain bitmap", true, {true, 0, ""}},
+      {"a plain map the window cannot decode", PlainBmp(40, 30), false, {true, 1, ""}},
+  };
+  // A map that comes up again is loaded again, and shown again.
+  const std::string match = LevelLine(128) + SampleLines("1.5", 0, "10", "0", "20") +
+                            LevelLine(133) + SampleLines("2.5", 1, "30", "0", "40") +
+                            LevelLine(128) + GeneratedMatch(tools::LogFormat::kMixed, 1 << 20);
+  TempLog log(match);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MapFolder maps;
+    maps.Write(cinderFlats, PlainBmp(64, 48));
+    if (!c.stonekeepFile.empty()) maps.Write(stonekeep, c.stonekeepFile);
+    Differences differences = c.differences;
+    if (!differences.failedByThePreload.empty())
+      differences.failedByThePreload.insert(0, maps.Dir());
+    Window opened(maps.Dir());
+    Window preloaded(maps.Dir());
+    for (Window* window : {&opened, &preloaded}) {
+      FakeServices& services = window->services;
+      if (c.windowDecodesCinderFlats) {
+        services.bitmaps[maps.Dir() + cinderFlats] = std::make_shared<SizeOnlyBitmap>(64, 48);
+      }
+      if (!c.stonekeepFile.empty()) {
+        services.bitmaps[maps.Dir() + stonekeep] = std::make_shared<SizeOnlyBitmap>(40, 30);
+      }
+    }
+    const std::unique_ptr<LogPreload> preload = preloaded.PreloadWithoutADecoder(log.Path());
+    ASSERT_TRUE(preload->Started());
+    EXPECT_EQ(opened.form.OpenLog(log.Path()), preloaded.form.OpenPreloaded(*preload));
+    ExpectTheSameWindow(opened, preloaded, differences);
   }
 }
 

@@ -2,11 +2,15 @@
 // dropped on the window; and where the dialog starts.
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QSlider>
 #include <QTest>
 #include <QUrl>
+#include <memory>
+#include <string>
 
+#include "platform/qt/qt_bitmap.h"
 #include "shell/qt/command_line.h"
 #include "shell/qt/startup_log.h"
 #include "viewer/viewer_rig.h"
@@ -87,20 +91,40 @@ class OpenAnywhereTest : public QObject {
 
   // As `vhreplay LOG` starts: the log loads while the window is built, then
   // opens. The window ends as after the Open command, map and all.
+  // A log named on the command line is loaded while the window is built:
+  // by the window's module, with its image readers, or by the program before
+  // the module is in, which leaves a plain BMP for the window to decode and
+  // any other map, with the whole log, to the Open.
   void aLogLoadedWhileTheWindowIsBuiltOpensAsAnyOther_data() {
     QTest::addColumn<QString>("log");
-    QTest::newRow("a match over a map")
-        << QStringLiteral("SetScriptPath      128\n") + SteadyMatch();
-    QTest::newRow("no such file") << QString();
+    QTest::addColumn<bool>("decoderAtHand");
+    QTest::addColumn<QByteArray>("mapFormat");
+    const QString match = QStringLiteral("SetScriptPath      128\n") + SteadyMatch();
+    for (const bool decoder : {true, false}) {
+      const char* const by = decoder ? "by the module" : "by the program";
+      QTest::addRow("a match over a map, %s", by) << match << decoder << QByteArray("BMP");
+      QTest::addRow("a match over a map in another format, %s", by)
+          << match << decoder << QByteArray("PNG");
+      QTest::addRow("no such file, %s", by) << QString() << decoder << QByteArray("BMP");
+    }
   }
   void aLogLoadedWhileTheWindowIsBuiltOpensAsAnyOther() {
     QFETCH(QString, log);
+    QFETCH(bool, decoderAtHand);
+    QFETCH(QByteArray, mapFormat);
     const QString path = log.isNull() ? rig_->dir_.filePath(QStringLiteral("no such.log"))
                                       : rig_->WriteLog("match.log", log);
-    rig_->WriteMap(QStringLiteral("map128 - cinder flats.bmp"));
     ViewerRig preloaded;
+    // Each window reads the maps from its own folder, as its preload does.
+    for (const ViewerRig* rig : {rig_.get(), &preloaded}) {
+      rig->WriteMap(QStringLiteral("map128 - cinder flats.bmp"), mapFormat.constData());
+    }
+    const std::string mapDir = preloaded.MapDir().toStdString();
     const std::unique_ptr<LogPreload> preload =
-        StartupLogPreload(path, preloaded.state, rig_->MapDir().toStdString());
+        decoderAtHand
+            ? StartupLogPreload(path, preloaded.state, mapDir)
+            : std::make_unique<LogPreload>(QFile::encodeName(path).toStdString(), preloaded.state,
+                                           mapDir, LogPreload::BitmapLoader());
     preloaded.Show();
     preloaded.window->OpenPreloadedLog(*preload);
     rig_->window->OpenLogFile(path);
@@ -112,6 +136,16 @@ class OpenAnywhereTest : public QObject {
     QCOMPARE(preloaded.Find<QSlider>("TrackBar1")->maximum(),
              rig_->Find<QSlider>("TrackBar1")->maximum());
     QCOMPARE(preloaded.window->ReplayPicture(), rig_->window->ReplayPicture());
+    // The maps as the window's reader decodes them.
+    const auto pixels = [](const ViewerRig& rig, size_t map) {
+      const auto* bitmap =
+          dynamic_cast<const QtBitmap*>(rig.state.tables.MapTable[map].bitmap.get());
+      return bitmap != nullptr ? bitmap->Image() : QImage();
+    };
+    for (size_t map = 0; map < static_cast<size_t>(kMapCount); ++map) {
+      QCOMPARE(pixels(preloaded, map), pixels(*rig_, map));
+    }
+    QCOMPARE(pixels(preloaded, 0).isNull(), log.isNull());
     QCOMPARE(preloaded.window->isEnabled(), true);
   }
 

@@ -90,10 +90,10 @@ QString ViewerRig::WriteLog(const QString& fileName, const QString& text) const 
   return path;
 }
 
-void ViewerRig::WriteMap(const QString& fileName) const {
+void ViewerRig::WriteMap(const QString& fileName, const char* format) const {
   QImage map(64, 48, QImage::Format_RGB32);
   map.fill(QColor(40, 90, 40));
-  if (!map.save(MapDir() + fileName, "BMP")) throw std::runtime_error("cannot write the map");
+  if (!map.save(MapDir() + fileName, format)) throw std::runtime_error("cannot write the map");
 }
 
 void ViewerRig::Open(const QString& path) {

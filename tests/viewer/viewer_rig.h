@@ -78,8 +78,9 @@ class ViewerRig {
 
   // Writes a log into the rig's directory; returns its path.
   QString WriteLog(const QString& fileName, const QString& text) const;
-  // Writes a small valid bitmap under a map's file name into the map directory.
-  void WriteMap(const QString& fileName) const;
+  // Writes a small valid picture under a map's file name into the map
+  // directory, in the image format named (as Qt names them).
+  void WriteMap(const QString& fileName, const char* format = "BMP") const;
   QString MapDir() const { return dir_.path() + QStringLiteral("/maps/"); }
 
   // The menu command "&Open", answered by the stand-in with path.

@@ -1,9 +1,13 @@
 #include "shell/logic/log_preload.h"
 
+#include <map>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "logimport/file_source.h"
+#include "platform/bmp_layout.h"
+#include "platform/readable_file.h"
 
 namespace vhr {
 
@@ -17,14 +21,15 @@ class LogPreload::Sink : public LoadSink {
 
   LoadRequest ProcessMessages(const LoadProgress& progress) override {
     p_.bytesRead_.store(progress.bytesRead, std::memory_order_relaxed);
-    return p_.cancelled_ ? LoadRequest::kCancel : LoadRequest::kGoOn;
+    const bool stop = p_.cancelled_ || p_.log_.leftToTheOpen;
+    return stop ? LoadRequest::kCancel : LoadRequest::kGoOn;
   }
   // Cancelling is all that can happen between rounds, and a flag tells it.
   bool PacedMessages() const override { return true; }
 
   std::shared_ptr<const Bitmap> LoadMapBitmap(const std::string& fileName,
                                               std::string& error) override {
-    loaded_ = p_.loadBitmap_(p_.exeDir_ + fileName, error);
+    loaded_ = p_.LoadMap(p_.exeDir_ + fileName, error);
     return loaded_;
   }
 
@@ -79,6 +84,22 @@ void LogPreload::Run() noexcept {
   endedSignal_.notify_all();
 }
 
+std::shared_ptr<const Bitmap> LogPreload::LoadMap(const std::string& path, std::string& error) {
+  if (loadBitmap_) return loadBitmap_(path, error);
+  ReadableFile opened = OpenReadableFile(path, FileKinds::kRegularOnly);
+  if (!opened.error.empty()) {
+    error = opened.error;
+    return nullptr;
+  }
+  if (const std::optional<BitmapSize> size = PlainBmpFileSize(opened)) {
+    return std::make_shared<PendingBitmap>(path, *size);
+  }
+  // Whether it loads, and why not, only a decoder can tell; the load
+  // stops at its next round of messages.
+  log_.leftToTheOpen = true;
+  return nullptr;
+}
+
 bool LogPreload::WaitFor(std::chrono::milliseconds timeout) {
   std::unique_lock<std::mutex> lock(mutex_);
   return endedSignal_.wait_for(lock, timeout, [this] { return ended_; });
@@ -92,6 +113,27 @@ PreloadedLog LogPreload::Take() {
   if (thread_.joinable()) thread_.join();
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   return std::move(log_);
+}
+
+bool DecodePendingMaps(PreloadedLog& log, const LogPreload::BitmapLoader& decode) {
+  // Each map loaded on the way was shown, in the order loaded; the map
+  // table holds the last one loaded of each map. Keyed by the pending maps
+  // themselves, which it keeps, so that no key is freed and its address
+  // taken again meanwhile.
+  std::map<std::shared_ptr<const Bitmap>, std::shared_ptr<const Bitmap>> decoded;
+  for (PreloadedMap& map : log.shownMaps) {
+    const auto* pending = dynamic_cast<const PendingBitmap*>(map.bitmap.get());
+    if (pending == nullptr) continue;
+    std::string error;
+    std::shared_ptr<const Bitmap> bitmap = decode(pending->Path(), error);
+    if (bitmap == nullptr) return false;
+    map.bitmap = decoded[std::exchange(map.bitmap, nullptr)] = std::move(bitmap);
+  }
+  for (MapInfo& map : log.maps) {
+    const auto found = decoded.find(map.bitmap);
+    if (found != decoded.end()) map.bitmap = found->second;
+  }
+  return true;
 }
 
 }  // namespace vhr

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "data/reference_tables.h"
@@ -36,7 +37,26 @@ struct PreloadedMap {
   std::shared_ptr<const Bitmap> bitmap;
 };
 
+// A map the load left for the Open to decode: a BMP in its plainest form,
+// which is known to load from its headers alone (PlainBmpFileSize). Only a
+// preload without a decoder makes these (see LogPreload), and the Open
+// decodes them (DecodePendingMaps) before anything is drawn with them.
+class PendingBitmap final : public Bitmap {
+ public:
+  PendingBitmap(std::string path, BitmapSize size) : path_(std::move(path)), size_(size) {}
+  int Width() const override { return size_.width; }
+  int Height() const override { return size_.height; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  BitmapSize size_;
+};
+
 struct PreloadedLog {
+  // The load met a map that only a decoder can judge and stopped, having
+  // none: nothing here is to be shown, and the Open loads the log itself.
+  bool leftToTheOpen = false;
   LoadResult result;
   ReplayStore store;
   MapTableType maps;
@@ -52,7 +72,11 @@ class LogPreload {
 
   // Starts loading the log at path, over the state's replay (all but its
   // samples, which the Open clears) and map table as they are now; the maps
-  // come from exeDir, which ends in a separator.
+  // come from exeDir, which ends in a separator. Without loadBitmap (a
+  // preload started before the program's image readers are loaded), a map
+  // file that cannot be opened fails as it would with them, a plain BMP is
+  // left pending (PendingBitmap), and any other map leaves the log to the
+  // Open (PreloadedLog::leftToTheOpen).
   LogPreload(std::string path, const ProgramState& state, std::string exeDir,
              BitmapLoader loadBitmap);
   // Cancels a load still running and waits for its thread.
@@ -77,6 +101,7 @@ class LogPreload {
  private:
   class Sink;
   void Run() noexcept;
+  std::shared_ptr<const Bitmap> LoadMap(const std::string& path, std::string& error);
 
   std::string path_;
   std::string exeDir_;
@@ -91,5 +116,11 @@ class LogPreload {
   bool ended_ = false;  // guarded by mutex_
   std::thread thread_;  // last: started once everything above is in place
 };
+
+// Decodes, with decode, each map that the load left pending, in the order
+// the load met them, and puts the decoded bitmaps in their place. False when
+// one fails after all (its file changed since the load looked at it, or
+// memory ran out): the log is then best loaded again.
+bool DecodePendingMaps(PreloadedLog& log, const LogPreload::BitmapLoader& decode);
 
 }  // namespace vhr

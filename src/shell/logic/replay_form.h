@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,7 @@ class ReplayForm {
   void ZoomBy(long double factor);
   void RescaleMapOf(const Bitmap* bitmap);
   bool ReportLoadEnd(const std::string& path, const LoadResult& result);
-  LoadResult LoadPreloaded(LogPreload& preload);
+  std::optional<LoadResult> LoadPreloaded(LogPreload& preload);
   void ShowPreloaded(PreloadedLog& log);
   void ResetForLoad();
   void FinishLoad(const std::string& totalText);

@@ -1,5 +1,6 @@
 // The Open command around the core load.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -81,8 +82,11 @@ bool ReplayForm::OpenLog(const std::string& path) {
 }
 
 bool ReplayForm::OpenPreloaded(LogPreload& preload) {
-  if (!preload.Started()) return OpenLog(preload.Path());
-  return ReportLoadEnd(preload.Path(), LoadPreloaded(preload));
+  std::optional<LoadResult> result;
+  if (preload.Started()) result = LoadPreloaded(preload);
+  // Not started, or left to the Open: the Open loads the log itself.
+  if (!result) return OpenLog(preload.Path());
+  return ReportLoadEnd(preload.Path(), *result);
 }
 
 bool ReplayForm::ReportLoadEnd(const std::string& path, const LoadResult& result) {
@@ -113,13 +117,18 @@ LoadResult ReplayForm::LoadLog(ByteSource& log, uint64_t size, const MapFailureR
 
 // As LoadLog, with the preload's thread doing the reading: the window
 // keeps its messages going while it waits, and a cancel reaches the load.
-LoadResult ReplayForm::LoadPreloaded(LogPreload& preload) {
+// Nothing when the log is left to the Open after all.
+std::optional<LoadResult> ReplayForm::LoadPreloaded(LogPreload& preload) {
   const DisabledWindow disabled(services_);
   ResetForLoad();
   while (!preload.WaitFor(kPreloadPoll)) {
     if (services_.ProcessMessages(preload.Progress()) == LoadRequest::kCancel) preload.Cancel();
   }
   PreloadedLog log = preload.Take();
+  const auto decode = [this](const std::string& path, std::string& error) {
+    return services_.LoadBitmap(path, error);
+  };
+  if (log.leftToTheOpen || !DecodePendingMaps(log, decode)) return std::nullopt;
   // A file that could not be opened leaves its lines in the event log too.
   ShowPreloaded(log);
   if (log.result.opened) {
