@@ -1,9 +1,10 @@
 // The viewer's Open of a log named on its command line, to the first frame
 // painted after the load, as a whole program for bench/open_figures.sh: the
-// main window, offscreen, started as `vhreplay LOG` starts it (the log
-// loading while the window is built), quitting as soon as the replay image
-// has painted the loaded log. With --menu, the log is opened as the Open
-// command opens it once the window is up, with nothing read beforehand.
+// main window, offscreen, started as `vhreplay LOG` starts it (the program
+// loading the log while it loads this module and the module builds the
+// window), quitting as soon as the replay image has painted the loaded log.
+// With --menu, the log is opened as the Open command opens it once the
+// window is up, with nothing read beforehand.
 //   open-first-paint [--menu] LOG
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,11 +15,11 @@
 #include <cstring>
 #include <memory>
 
+#include "open_first_paint_module.h"
 #include "printed_dialogs.h"
 #include "shell/logic/program_state.h"
 #include "shell/qt/Unit1.h"
 #include "shell/qt/replay_image.h"
-#include "shell/qt/startup_log.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ class QuitAfterPaint : public QObject {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+extern "C" __attribute__((visibility("default"))) int vhr_open_first_paint_main(
+    int& argc, char** argv, vhr::LogPreload* preload) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const bool menu = argc == 3 && std::strcmp(argv[1], "--menu") == 0;
@@ -61,8 +63,6 @@ int main(int argc, char* argv[]) {
   }
   const QString log = QString::fromLocal8Bit(argv[argc - 1]);
   vhr::ProgramState state;
-  const std::unique_ptr<vhr::LogPreload> preload =
-      menu ? nullptr : vhr::StartupLogPreload(log, state);
   vhr::TForm1 window(state, std::make_unique<vhr::bench::PrintedDialogs>());
   QuitAfterPaint quit;
   window.findChild<vhr::ReplayImage*>()->installEventFilter(&quit);

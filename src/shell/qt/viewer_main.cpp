@@ -1,8 +1,10 @@
-// The viewer's entry point: the program-wide state, the main window and
-// the hidden About box, then the message loop until the window closes. A
-// log named on the command line starts loading before the window is built,
-// and is opened once the loop runs.
+// The viewer module's entry point (shell/launch/viewer_module.h): the
+// program-wide state, the main window and the hidden About box, then the
+// message loop until the window closes. A log named on the command line
+// starts loading before the window is built, if the program has not started
+// it already, and is opened once the loop runs.
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "shell/launch/viewer_module.h"
 #include "shell/logic/program_state.h"
 #include "shell/qt/AboutUnit.h"
 #include "shell/qt/Unit1.h"
@@ -71,9 +74,25 @@ std::optional<int> AnswerUsage(const vhr::ViewerArguments& arguments) {
   return std::nullopt;
 }
 
+// The load of the log the arguments name, if any: the program's, when it
+// loaded that log, else one started now and kept in own. A load the program
+// started for another reading of the arguments is stopped.
+vhr::LogPreload* StartLoad(const vhr::ViewerArguments& arguments, const vhr::ProgramState& state,
+                           vhr::LogPreload* launched, std::unique_ptr<vhr::LogPreload>& own) {
+  if (launched != nullptr && arguments.log &&
+      launched->Path() == QFile::encodeName(*arguments.log).toStdString()) {
+    return launched;
+  }
+  if (launched != nullptr) launched->Cancel();
+  if (!arguments.log) return nullptr;
+  own = vhr::StartupLogPreload(*arguments.log, state);
+  return own.get();
+}
+
 }  // namespace
 
-int main(int argc, char* argv[]) {
+extern "C" __attribute__((visibility("default"))) int vhr_viewer_main(int& argc, char** argv,
+                                                                      vhr::LogPreload* launched) {
   // Read before Qt reaches for a window system, so that usage and usage
   // errors are answered where there is no display; read once Qt has taken
   // its own options out only when an option may be one of them.
@@ -91,9 +110,8 @@ int main(int argc, char* argv[]) {
   vhr::ProgramState state;
   try {
     // Started before the window is built, so that the two overlap.
-    const std::unique_ptr<vhr::LogPreload> preload =
-        arguments.log ? vhr::StartupLogPreload(*arguments.log, state) : nullptr;
-    RunViewer(state, preload.get());
+    std::unique_ptr<vhr::LogPreload> own;
+    RunViewer(state, StartLoad(arguments, state, launched, own));
   } catch (const std::exception& failure) {
     ShowStartupFailure(vhr::MessageToQString(failure.what()));
   } catch (...) {
