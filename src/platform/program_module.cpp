@@ -20,10 +20,12 @@ std::vector<std::string> ProgramModulePlaces(const std::string& fileName) {
   return places;
 }
 
-ModuleEntry LoadModuleEntry(const std::vector<std::string>& places, const char* entryName) {
+ModuleEntry LoadModuleEntry(const std::vector<std::string>& places, const char* entryName,
+                            ModuleBinding binding) {
+  const int when = binding == ModuleBinding::kAtLoad ? RTLD_NOW : RTLD_LAZY;
   ModuleEntry loaded;
   for (const std::string& place : places) {
-    void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(place.c_str(), when | RTLD_LOCAL);
     if (module == nullptr) {
       if (loaded.error.empty()) loaded.error = dlerror();
       continue;

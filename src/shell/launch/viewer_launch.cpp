@@ -28,7 +28,8 @@ int LaunchViewer(int& argc, char** argv, const char* moduleFile, const char* ent
     preload =
         std::make_unique<LogPreload>(*log, untouched, MapDirectory(), LogPreload::BitmapLoader());
   }
-  const ModuleEntry module = LoadModuleEntry(ProgramModulePlaces(moduleFile), entryName);
+  const ModuleEntry module =
+      LoadModuleEntry(ProgramModulePlaces(moduleFile), entryName, ModuleBinding::kOnFirstCall);
   if (module.entry == nullptr) {
     const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "").filename();
     std::fprintf(stderr, "%s: the window's module could not be loaded: %s\n", program.c_str(),
