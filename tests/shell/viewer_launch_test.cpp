@@ -3,7 +3,11 @@
 #include "shell/launch/viewer_launch.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <unistd.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +64,35 @@ TEST(ViewerLaunch, AModuleThatCannotBeLoadedIsReported) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err.rfind("vhreplay: the window's module could not be loaded: ", 0), 0u) << err;
   EXPECT_NE(err.find("libvhr_no_such_module.so"), std::string::npos) << err;
+}
+
+// A locale other than "C" installed here, or nothing.
+std::optional<std::string> AnInstalledLocale() {
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+    if (locale_t found = newlocale(LC_ALL_MASK, name, nullptr)) {
+      freelocale(found);
+      return name;
+    }
+  }
+  return std::nullopt;
+}
+
+// The program takes the user's locale before its load starts, as the
+// window's toolkit would once loaded. In a child, whose locale goes with it.
+TEST(ViewerLaunch, TakesTheUsersLocaleBeforeTheLoadStarts) {
+  const std::optional<std::string> users = AnInstalledLocale();
+  if (!users) GTEST_SKIP() << "no locale but C is installed";
+  TempLog log(LevelLine(128));
+  EXPECT_EXIT(
+      {
+        if (setenv("LC_ALL", users->c_str(), 1) != 0) _exit(2);
+        Arguments arguments({"vhreplay", log.Path()});
+        int count = arguments.Count();
+        LaunchViewer(count, arguments.pointers.data(), "libvhr_no_such_module.so", kViewerEntry);
+        const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+        _exit(numeric != nullptr && *users == numeric ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

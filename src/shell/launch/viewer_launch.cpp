@@ -1,5 +1,6 @@
 #include "shell/launch/viewer_launch.h"
 
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,12 @@ std::optional<std::string> LogToPreload(int argc, char** argv) {
 }
 
 int LaunchViewer(int& argc, char** argv, const char* moduleFile, const char* entryName) {
+  // The window's toolkit adopts the user's locale as it starts. Adopted here
+  // first, before the load's thread runs: the system's reasons for a file
+  // that does not open read as in any load the window makes, and the
+  // toolkit's own call, while the load runs, changes nothing. The load reads
+  // its numbers in a "C" locale of its own whatever this is.
+  std::setlocale(LC_ALL, "");
   std::unique_ptr<LogPreload> preload;
   if (const std::optional<std::string> log = LogToPreload(argc, argv)) {
     // Over the state as the module's window starts with it: before any Open.
