@@ -57,10 +57,14 @@ TEST(ViewerLaunch, AModuleThatCannotBeLoadedIsReported) {
   TempLog log(LevelLine(128) + SampleLines("1", 0, "0", "0", "0"));
   Arguments arguments({"/opt/bin/vhreplay", log.Path()});
   int count = arguments.Count();
+  // The program takes the environment's locale; the tests after this one
+  // keep theirs.
+  const std::string locale = std::setlocale(LC_ALL, nullptr);
   ::testing::internal::CaptureStderr();
   const int status =
       LaunchViewer(count, arguments.pointers.data(), "libvhr_no_such_module.so", kViewerEntry);
   const std::string err = ::testing::internal::GetCapturedStderr();
+  std::setlocale(LC_ALL, locale.c_str());
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err.rfind("vhreplay: the window's module could not be loaded: ", 0), 0u) << err;
   EXPECT_NE(err.find("libvhr_no_such_module.so"), std::string::npos) << err;
