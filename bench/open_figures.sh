@@ -59,12 +59,16 @@ wall() {
   echo "$t"
 }
 
+# paintedAt: the wall clock at the end of the first paint of the run just
+# made, as that run printed it.
+paintedAt() { sed -n 's/^first paint at: \([0-9.]*\) s$/\1/p' "$out"; }
+
 # toPaint BIN: from the start of BIN's open-first-paint on the log to the
 # end of its first paint, in seconds.
 toPaint() {
   local started=$EPOCHREALTIME
   wall env QT_QPA_PLATFORM=offscreen "$1/open-first-paint" "$log" >/dev/null
-  awk "BEGIN { print $(sed -n 's/^first paint at: \([0-9.]*\) s$/\1/p' "$out") - $started }"
+  awk "BEGIN { print $(paintedAt) - $started }"
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -78,7 +82,7 @@ for ((round = 1; round <= runs; ++round)); do
   if [[ -n $before ]] && ((round % 2)); then beforePainted=$(toPaint "$before"); fi
   started=$EPOCHREALTIME
   ow=$(wall env QT_QPA_PLATFORM=offscreen "$bin/open-first-paint" "$log")
-  painted=$(sed -n 's/^first paint at: \([0-9.]*\) s$/\1/p' "$out")
+  painted=$(paintedAt)
   # The Open alone, from the program's own clock: the process less the
   # viewer's start-up and its exit.
   om=$(sed -n 's/^open to first paint: \([0-9.]*\) ms$/\1/p' "$out")
@@ -86,7 +90,7 @@ for ((round = 1; round <= runs; ++round)); do
   sw=$(wall "$bin/vhreplay-cli" summary "$log")
   menuStarted=$EPOCHREALTIME
   wall env QT_QPA_PLATFORM=offscreen "$bin/open-first-paint" --menu "$log" >/dev/null
-  menuPainted=$(sed -n 's/^first paint at: \([0-9.]*\) s$/\1/p' "$out")
+  menuPainted=$(paintedAt)
   mm=$(sed -n 's/^open to first paint: \([0-9.]*\) ms$/\1/p' "$out")
   rows+="$ow $sw $(awk "BEGIN { print $om / 1000, $painted - $started, $mm / 1000,
     $menuPainted - $menuStarted }") $beforePainted"$'\n'

@@ -4,6 +4,5 @@
 #include "shell/launch/viewer_launch.h"
 
 int main(int argc, char* argv[]) {
-  return vhr::LaunchViewer(argc, argv, VHR_OPEN_FIRST_PAINT_MODULE,
-                           VHR_MODULE_ENTRY_NAME("vhr_open_first_paint_main"));
+  return vhr::LaunchViewer(argc, argv, VHR_OPEN_FIRST_PAINT_MODULE, VHR_OPEN_FIRST_PAINT_ENTRY);
 }

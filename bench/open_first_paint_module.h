@@ -4,5 +4,7 @@
 
 #include "shell/launch/viewer_module.h"
 
+#define VHR_OPEN_FIRST_PAINT_ENTRY VHR_MODULE_ENTRY_NAME("vhr_open_first_paint_main")
+
 extern "C" int vhr_open_first_paint_main(int& argc, char** argv, vhr::LogPreload* preload) __asm__(
-    VHR_MODULE_ENTRY_NAME("vhr_open_first_paint_main"));
+    VHR_OPEN_FIRST_PAINT_ENTRY);

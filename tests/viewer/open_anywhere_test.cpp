@@ -90,9 +90,8 @@ class OpenAnywhereTest : public QObject {
   }
 
   // As `vhreplay LOG` starts: the log loads while the window is built, then
-  // opens. The window ends as after the Open command, map and all.
-  // A log named on the command line is loaded while the window is built:
-  // by the window's module, with its image readers, or by the program before
+  // opens. The window ends as after the Open command, map and all. The load
+  // is the window module's, with its image readers, or the program's before
   // the module is in, which leaves a plain BMP for the window to decode and
   // any other map, with the whole log, to the Open.
   void aLogLoadedWhileTheWindowIsBuiltOpensAsAnyOther_data() {
