@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,8 @@
 #include "data/reference_tables.h"
 #include "data/replay_store.h"
 #include "logimport/game_log_loader.h"
+#include "logimport/line_heads.h"
+#include "logimport/line_keys.h"
 #include "logimport/line_reader.h"
 #include "logimport/load_sink.h"
 #include "logimport/plain_decimal.h"
@@ -107,6 +110,26 @@ void BM_SplitLines(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * log.size()));
 }
 BENCHMARK(BM_SplitLines)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// What each line's text alone decides: the split, the head and its number,
+// and the keys of the other lines. Another thread could take this part of a
+// load over; the rest (the load less this) is the parser's state, which
+// must follow the lines in order. A thread that hands the lines over also
+// adds the cost of handing each one to the parser.
+void BM_SplitAndReadEachLine(benchmark::State& state) {
+  const std::string& log = BenchLog();
+  for (auto _ : state) {
+    LineReader reader(log);
+    uint64_t found = 0;
+    for (std::string_view line; reader.NextLine(line);) {
+      const HeadAndNumber head = ReadHeadAndNumber(line);
+      found += head.head != nullptr ? std::bit_cast<uint32_t>(head.value) : FindKeys(line);
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * log.size()));
+}
+BENCHMARK(BM_SplitAndReadEachLine)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_LoadFromBytes(benchmark::State& state) {
   const std::string& log = BenchLog();
