@@ -61,6 +61,9 @@ class ChunksForTheLoad {
   ChunkPrefetcher prefetcher_;
 };
 
+static_assert(ReadAheadByteSource::kBlocks * LineReader::kBlockSize == kLargePageBytes,
+              "the read-ahead blocks fill one large page");
+
 // The thread only saves time: where the system makes no further thread (a
 // limit on processes), the lines' own thread reads the file.
 void ReadAheadIfAThreadCanBeMade(std::optional<ReadAheadByteSource>& ahead, ByteSource& source) {

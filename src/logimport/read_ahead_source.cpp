@@ -5,8 +5,10 @@
 namespace vhr {
 
 ReadAheadByteSource::ReadAheadByteSource(ByteSource& source, size_t blockSize)
-    : source_(source), blockSize_(blockSize) {
-  for (Block& block : blocks_) block.bytes = std::make_unique_for_overwrite<char[]>(blockSize);
+    : source_(source),
+      blockSize_(blockSize),
+      memory_(static_cast<char*>(AllocateLargePages(kBlocks * blockSize))) {
+  for (size_t i = 0; i < kBlocks; ++i) blocks_[i].bytes = memory_.get() + i * blockSize;
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -28,7 +30,7 @@ void ReadAheadByteSource::Run() {
     }
     // Only this thread touches a block that is not ready.
     Block& block = blocks_[next];
-    block.size = source_.Read(block.bytes.get(), blockSize_);
+    block.size = source_.Read(block.bytes, blockSize_);
     block.taken = 0;
     block.last = block.size == 0;
     if (block.last) block.error = source_.Error();
@@ -75,7 +77,7 @@ std::string_view ReadAheadByteSource::ReadBlock(char* /*buffer*/, size_t size) {
   GiveBackHandedOut();
   Block* block = size == 0 ? nullptr : Current();
   if (block == nullptr) return {};
-  const std::string_view bytes(block->bytes.get() + block->taken,
+  const std::string_view bytes(block->bytes + block->taken,
                                std::min(size, block->size - block->taken));
   block->taken += bytes.size();
   handedOut_ = block->taken == block->size;  // given back at the next read

@@ -2,6 +2,11 @@
 // parser takes the lines of the block before: the copy out of the system's
 // file cache, about a tenth of a load, is then done on the other core, and
 // the parser reads the blocks where the thread put them.
+//
+// The blocks lie in one allocation of large pages. Written page by page for
+// the first time, a megabyte costs 256 page faults, which on some virtual
+// machines take longer than copying it out of the file cache, and the
+// parser waits for the first block.
 #pragma once
 
 #include <condition_variable>
@@ -13,6 +18,7 @@
 #include <thread>
 
 #include "logimport/line_reader.h"
+#include "platform/large_pages.h"
 
 namespace vhr {
 
@@ -35,11 +41,17 @@ class ReadAheadByteSource : public ByteSource {
   // The source's error once the reads before it have been taken.
   std::string Error() const override;
 
-  static constexpr size_t kBlocks = 3;
+  // One block is parsed while the next is read: the read takes a fraction
+  // of the parse, so a block further ahead only costs memory.
+  static constexpr size_t kBlocks = 2;
 
  private:
+  struct LargePagesDeleter {
+    void operator()(char* memory) const noexcept { FreeLargePages(memory); }
+  };
+
   struct Block {
-    std::unique_ptr<char[]> bytes;
+    char* bytes = nullptr;  // in memory_
     size_t size = 0;
     size_t taken = 0;
     bool last = false;  // the source gave nothing more
@@ -55,6 +67,7 @@ class ReadAheadByteSource : public ByteSource {
 
   ByteSource& source_;
   const size_t blockSize_;
+  std::unique_ptr<char, LargePagesDeleter> memory_;
   Block blocks_[kBlocks];
   bool ready_[kBlocks] = {};  // read and not yet given back
   size_t current_ = 0;
