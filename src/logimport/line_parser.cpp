@@ -307,7 +307,7 @@ bool LineParser::ReadScratch(std::string_view line, size_t column) {
 }
 
 void LineParser::ProcessMessages() {
-  ctx_.messages.Process(LoadProgress{ctx_.reader.BytesConsumed(), ctx_.fileSize});
+  ctx_.messages.ProcessAfterLine(ctx_.reader, ctx_.fileSize);
 }
 
 }  // namespace vhr

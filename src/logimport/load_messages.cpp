@@ -7,7 +7,7 @@ size_t PacedByteSource::Read(char* buffer, size_t size) {
 }
 
 std::string_view PacedByteSource::ReadBlock(char* buffer, size_t size) {
-  messages_.Process(LoadProgress{read_, size_});
+  messages_.ProcessBeforeBlockRead(LoadProgress{read_, size_});
   if (messages_.Cancelled()) return {};
   const std::string_view block = source_.ReadBlock(buffer, size);
   read_ += block.size();

@@ -16,14 +16,25 @@ class LoadMessages {
  public:
   explicit LoadMessages(LoadSink& sink) : sink_(sink), paced_(sink.PacedMessages()) {}
 
-  // Inline: it runs for nearly every line of the log.
-  void Process(const LoadProgress& progress) {
-    if (paced_ && !pacer_.Due(progress.bytesRead)) return;
-    if (sink_.ProcessMessages(progress) == LoadRequest::kCancel) cancelled_ = true;
+  // After each line of the log, so inline; how far the load has got is
+  // worked out only for a round that is due.
+  void ProcessAfterLine(const LineReader& reader, uint64_t fileSize) {
+    if (paced_ && !pacer_.DueAtLine()) return;
+    Ask(LoadProgress{reader.BytesConsumed(), fileSize});
+  }
+  // Before each block read.
+  void ProcessBeforeBlockRead(const LoadProgress& progress) {
+    if (paced_ && !pacer_.DueAtBlockRead(progress.bytesRead)) return;
+    Ask(progress);
   }
   bool Cancelled() const { return cancelled_; }
 
  private:
+  void Ask(const LoadProgress& progress) {
+    pacer_.RoundAt(progress.bytesRead);
+    if (sink_.ProcessMessages(progress) == LoadRequest::kCancel) cancelled_ = true;
+  }
+
   LoadSink& sink_;
   const bool paced_;
   MessageRoundPacer pacer_;

@@ -1,9 +1,11 @@
 // How often a load asks a sink that paces its messages for a round of them
 // (see LoadSink::PacedMessages). Such a sink acts only when a clock says so,
 // reading the clock costs more than handling a line, and a round is due at
-// nearly every line: it is asked once in so many calls, or sooner once a
-// stretch of bytes went by with few calls (a log of NULs or of over-long
-// lines asks once per block read).
+// nearly every line: it is asked once in so many calls. A block read is
+// also due once a stretch of bytes went by since the last round, so that a
+// log of NULs or of over-long lines, whose lines are few, asks once per
+// block read. A line does not look at the bytes: working out how far the
+// load has got at every line costs a few percent of a long load.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +17,18 @@ class MessageRoundPacer {
   static constexpr int kCallsPerRound = 512;
   static constexpr uint64_t kBytesPerRound = uint64_t{64} << 10;
 
-  // Whether this call, at bytesRead into the log, should reach the sink.
-  bool Due(uint64_t bytesRead) {
-    if (++calls_ < kCallsPerRound && bytesRead < bytesAtRound_ + kBytesPerRound) return false;
+  // Whether the call after a line should reach the sink.
+  bool DueAtLine() { return ++calls_ >= kCallsPerRound; }
+  // Whether the call before a block read, at bytesRead into the log,
+  // should reach the sink.
+  bool DueAtBlockRead(uint64_t bytesRead) {
+    return ++calls_ >= kCallsPerRound || bytesRead >= bytesAtRound_ + kBytesPerRound;
+  }
+  // A round reached the sink at bytesRead into the log: counting starts
+  // again from there.
+  void RoundAt(uint64_t bytesRead) {
     calls_ = 0;
     bytesAtRound_ = bytesRead;
-    return true;
   }
 
  private:
