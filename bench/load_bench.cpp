@@ -136,6 +136,7 @@ void BM_LoadFromBytes(benchmark::State& state) {
   ReplayStore store;
   MapTableType maps = DefaultMapTable();
   test::StubLoadSink sink;
+  sink.paced = true;  // as the command-line tool's
   for (auto _ : state) {
     store.EventList.Clear();
     benchmark::DoNotOptimize(LoadGameLogFromBytes(log, store, maps, sink));
@@ -159,6 +160,7 @@ void BM_LoadOverNewlineScan(benchmark::State& state) {
   ReplayStore store;
   MapTableType maps = DefaultMapTable();
   test::StubLoadSink sink;
+  sink.paced = true;  // as the command-line tool's
   double scan = 0;
   double load = 0;
   for (auto _ : state) {
@@ -187,6 +189,7 @@ void BM_LoadFromFile(benchmark::State& state) {
   ReplayStore store;
   MapTableType maps = DefaultMapTable();
   test::StubLoadSink sink;
+  sink.paced = true;  // as the command-line tool's
   for (auto _ : state) {
     store.EventList.Clear();
     benchmark::DoNotOptimize(LoadGameLog(path.string(), store, maps, sink));

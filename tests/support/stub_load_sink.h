@@ -34,7 +34,12 @@ class StubLoadSink : public LoadSink {
   void WriteCalibration(const std::string& /*offsetX*/, const std::string& /*offsetY*/,
                         const std::string& /*scaleX*/, const std::string& /*scaleY*/) override {}
 
+  // Asked for its messages once in so many lines, as the command-line
+  // tool's sink and the window's with a pump interval are.
+  bool PacedMessages() const override { return paced; }
+
   size_t eventBytes = 0;  // of every event line, with a newline each
+  bool paced = false;
 
  private:
   std::shared_ptr<const Bitmap> map_;
