@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -107,9 +108,22 @@ unsigned KeyStartsInSixteen(const char* p) {
 }
 #endif
 
+static_assert(kShortestKey >= 4, "a key's first four characters are compared as one word");
+
+uint32_t FirstFour(const char* p) {
+  uint32_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// Text that begins like a key ("Net: ping", "Gas cloud", "Texture") nearly
+// always differs from it within the first four characters: told apart
+// there without a call.
 bool TextAt(std::string_view line, size_t i, std::string_view text) {
-  return line.size() - i >= text.size() &&
-         std::memcmp(line.data() + i, text.data(), text.size()) == 0;
+  if (line.size() - i < text.size()) return false;
+  const char* p = line.data() + i;
+  return FirstFour(p) == FirstFour(text.data()) &&
+         std::memcmp(p + 4, text.data() + 4, text.size() - 4) == 0;
 }
 
 // Out of line: the search loop stays small, and it is seldom called.
