@@ -30,7 +30,8 @@ std::vector<int> RoundsAt(const std::vector<Call>& calls) {
 // count calls of one kind, the first at first and each step bytes further.
 std::vector<Call> Calls(bool blockRead, int count, uint64_t first, uint64_t step) {
   std::vector<Call> calls;
-  for (int i = 0; i < count; ++i) calls.push_back({blockRead, first + static_cast<uint64_t>(i) * step});
+  for (int i = 0; i < count; ++i)
+    calls.push_back({blockRead, first + static_cast<uint64_t>(i) * step});
   return calls;
 }
 
@@ -53,8 +54,7 @@ TEST(MessageRoundPacer, AsksOnceInSoManyCallsOrAtABlockReadSoManyBytesOn) {
   const Case cases[] = {
       {"short lines", Calls(kLine, 3 * kCalls, 8, 8), {kCalls, 2 * kCalls, 3 * kCalls}},
       {"a block of NULs per read", Calls(kBlockRead, 3, kMiB, kMiB), {1, 2, 3}},
-      {"block reads just short of the bytes", Calls(kBlockRead, 4, kBytes - 1, kBytes - 1),
-       {2, 4}},
+      {"block reads just short of the bytes", Calls(kBlockRead, 4, kBytes - 1, kBytes - 1), {2, 4}},
       {"no bytes move", Calls(kBlockRead, kCalls - 1, 0, 0), {}},
       // Over-long lines leave it to the block reads between them.
       {"lines never look at the bytes", Calls(kLine, kCalls - 1, kMiB, kMiB), {}},
@@ -63,8 +63,7 @@ TEST(MessageRoundPacer, AsksOnceInSoManyCallsOrAtABlockReadSoManyBytesOn) {
        {4}},
       // A round at a line counts the bytes from where that line ended.
       {"a round at a line starts the bytes again",
-       Joined(Calls(kLine, kCalls, 0, 8),
-              Calls(kBlockRead, 2, (kCalls - 1) * 8 + kBytes - 1, 1)),
+       Joined(Calls(kLine, kCalls, 0, 8), Calls(kBlockRead, 2, (kCalls - 1) * 8 + kBytes - 1, 1)),
        {kCalls, kCalls + 2}},
       {"lines and block reads count together",
        Joined(Calls(kLine, kCalls - 1, 8, 8), Calls(kBlockRead, 1, kCalls * 8, 0)),
