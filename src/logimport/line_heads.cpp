@@ -7,15 +7,6 @@
 namespace vhr {
 namespace {
 
-constexpr uint32_t Byte(char c) {
-  return static_cast<unsigned char>(c);
-}
-
-// The first four characters as one number, the first in the low byte.
-constexpr uint32_t WordOf(const char* p) {
-  return Byte(p[0]) | Byte(p[1]) << 8 | Byte(p[2]) << 16 | Byte(p[3]) << 24;
-}
-
 constexpr bool IsNumberCharacter(char c) {
   return (c >= '0' && c <= '9') || c == '-' || c == '.';
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -110,19 +109,13 @@ unsigned KeyStartsInSixteen(const char* p) {
 
 static_assert(kShortestKey >= 4, "a key's first four characters are compared as one word");
 
-uint32_t FirstFour(const char* p) {
-  uint32_t word = 0;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
-
 // Text that begins like a key ("Net: ping", "Gas cloud", "Texture") nearly
 // always differs from it within the first four characters: told apart
 // there without a call.
 bool TextAt(std::string_view line, size_t i, std::string_view text) {
   if (line.size() - i < text.size()) return false;
   const char* p = line.data() + i;
-  return FirstFour(p) == FirstFour(text.data()) &&
+  return WordOf(p) == WordOf(text.data()) &&
          std::memcmp(p + 4, text.data() + 4, text.size() - 4) == 0;
 }
 

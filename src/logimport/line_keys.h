@@ -5,9 +5,12 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace vhr {
 
@@ -117,6 +120,19 @@ inline constexpr KeySet kStateChain = KeysWithRole(KeyRole::kState);
 
 // Every key text the line contains, wherever it stands.
 KeySet FindKeys(std::string_view line);
+
+// The first four characters at p as one number, the first in the low byte:
+// heads and keys are told apart by them in one comparison. At run time one
+// load, which the compiler does not always make of the four bytes.
+constexpr uint32_t WordOf(const char* p) {
+  if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
+    const auto byte = [](char c) { return uint32_t{static_cast<unsigned char>(c)}; };
+    return byte(p[0]) | byte(p[1]) << 8 | byte(p[2]) << 16 | byte(p[3]) << 24;
+  }
+  uint32_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
 
 // The earliest key of the chain present in keys; keys & chain must not be 0.
 inline LineKey FirstOf(KeySet keys, KeySet chain) {

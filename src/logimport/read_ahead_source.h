@@ -46,10 +46,6 @@ class ReadAheadByteSource : public ByteSource {
   static constexpr size_t kBlocks = 2;
 
  private:
-  struct LargePagesDeleter {
-    void operator()(char* memory) const noexcept { FreeLargePages(memory); }
-  };
-
   struct Block {
     char* bytes = nullptr;  // in memory_
     size_t size = 0;

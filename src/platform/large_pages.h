@@ -20,6 +20,11 @@ constexpr size_t kLargePageBytes = size_t{2} << 20;
 void* AllocateLargePages(size_t bytes);
 void FreeLargePages(void* memory) noexcept;
 
+// For a std::unique_ptr that owns memory from AllocateLargePages.
+struct LargePagesDeleter {
+  void operator()(void* memory) const noexcept { FreeLargePages(memory); }
+};
+
 // For the long vectors that a load fills once: blocks of a megabyte or
 // more come from large pages (at most one large page is left unused at the
 // end of each), smaller ones as usual.
