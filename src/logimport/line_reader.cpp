@@ -5,25 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "logimport/line_bytes.h"
 
 namespace vhr {
 namespace {
-
-// Every byte but the control characters and DEL belongs to a line; bytes
-// from 0x7B up are taken too, so an accented name never stalls the read.
-inline bool IsLineChar(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u >= 0x20 && u != 0x7F;
-}
-
-// What lies between two lines: control characters, DEL and blanks.
-inline bool IsBetweenLines(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u <= 0x20 || u == 0x7F;
-}
 
 // First byte at or after p that ends a line, or end.
 const char* FindLineEnd(const char* p, const char* end) {
@@ -41,24 +26,6 @@ const char* FindLineEnd(const char* p, const char* end) {
   while (p != end && IsLineChar(*p)) ++p;
   return p;
 }
-
-#if defined(__SSE2__)
-// One bit per byte of the 16 at p: which end a line (control characters and
-// DEL) and which lie between lines (those and the blank).
-struct ByteClasses {
-  unsigned lineEnds;
-  unsigned betweenLines;
-};
-
-ByteClasses ClassifySixteen(const char* p) {
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
-  const __m128i del = _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F));
-  const __m128i blank = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
-  const auto lineEnds = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, del)));
-  return {lineEnds, lineEnds | static_cast<unsigned>(_mm_movemask_epi8(blank))};
-}
-#endif
 
 }  // namespace
 
@@ -82,7 +49,18 @@ bool LineReader::Refill() {
   begin_ = cur_ = block.data();
   end_ = begin_ + block.size();
   windowBegin_ = windowEnd_ = begin_;  // the old block's classes are stale
+  UseLinesOfBlock(block.empty() ? LineSpans{} : source_->LinesOfLastBlock());
   return !block.empty();
+}
+
+void LineReader::UseLinesOfBlock(LineSpans spans) {
+  // Spans that would reach past the block are not the block's: read it the
+  // reader's own way.
+  const bool inBlock = spans.empty() || LineStart(spans.back()) + LineLength(spans.back()) <
+                                            static_cast<size_t>(end_ - begin_);
+  if (!inBlock) spans = {};
+  nextSpan_ = spans.data();
+  spansEnd_ = spans.data() + spans.size();
 }
 
 bool LineReader::SkipBetweenLines() {
@@ -112,21 +90,14 @@ std::string_view LineReader::ReadRunAcrossBlocks(const char* start, size_t maxLe
   return carry_;
 }
 
-#if defined(__SSE2__)
 constexpr ptrdiff_t kWindowBytes = 64;
 
 void LineReader::ClassifyWindow(const char* p) {
-  uint64_t lineEnds = 0;
-  uint64_t betweenLines = 0;
-  for (size_t i = 0; i < 4; ++i) {
-    const ByteClasses classes = ClassifySixteen(p + 16 * i);
-    lineEnds |= uint64_t{classes.lineEnds} << (16 * i);
-    betweenLines |= uint64_t{classes.betweenLines} << (16 * i);
-  }
+  const ByteClasses classes = ClassifySixtyFour(p);
   windowBegin_ = p;
   windowEnd_ = p + kWindowBytes;
-  windowLineEnds_ = lineEnds;
-  windowBetweenLines_ = betweenLines;
+  windowLineEnds_ = classes.lineEnds;
+  windowBetweenLines_ = classes.betweenLines;
 }
 
 // The window moved on to the next line's start, when the line or its start
@@ -144,15 +115,12 @@ bool LineReader::NextLineInFreshWindow(std::string_view& line) {
   ClassifyWindow(from);
   return NextLineInWindow(line);
 }
-#endif
 
 // The common case in one go: the bytes between two lines, then a line that
 // ends inside the block. A line never starts with a byte that lies between
 // lines, so it is not empty.
 bool LineReader::NextLineInBlock(std::string_view& line) {
-#if defined(__SSE2__)
   if (NextLineInFreshWindow(line)) return true;
-#endif
   const char* p = cur_;
   const char* const end = end_;
   while (p != end && IsBetweenLines(*p)) ++p;

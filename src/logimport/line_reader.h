@@ -4,12 +4,15 @@
 // blocks, so memory does not grow with the size of the log.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "logimport/line_index.h"
 
 namespace vhr {
 
@@ -26,6 +29,9 @@ class ByteSource {
   }
   // Why reading stopped, when it stopped on a failure; empty otherwise.
   virtual std::string Error() const { return {}; }
+  // The lines of the bytes the last ReadBlock gave, when the source found
+  // them as it read them (see LineIndexer); empty otherwise.
+  virtual LineSpans LinesOfLastBlock() const { return {}; }
 
  protected:
   // Read for a source whose ReadBlock is its own: the block, into buffer.
@@ -48,7 +54,7 @@ class LineReader {
   // The next line; false when the input holds no further line. The text
   // stays valid until the next read.
   bool NextLine(std::string_view& line) {
-    return (started_ && NextLineInWindow(line)) || NextLineSlowly(line);
+    return (started_ && (NextIndexedLine(line) || NextLineInWindow(line))) || NextLineSlowly(line);
   }
 
   // Reads the next line as a continuation of the line being handled, cut at
@@ -58,6 +64,20 @@ class LineReader {
   uint64_t BytesConsumed() const { return blockOffset_ + static_cast<uint64_t>(cur_ - begin_); }
 
  private:
+  // The next of the lines the source found in the block. The reader's own
+  // way takes the lines the index leaves out (the first, one that runs on
+  // from the block before, a continuation): the index skips those.
+  bool NextIndexedLine(std::string_view& line) {
+    for (; nextSpan_ != spansEnd_; ++nextSpan_) {
+      const char* start = begin_ + LineStart(*nextSpan_);
+      if (start < cur_) continue;
+      const size_t length = LineLength(*nextSpan_++);
+      cur_ = start + length;
+      line = {start, std::min(length, kMaxLineLength)};
+      return true;
+    }
+    return false;
+  }
   // A line that lies in the window with the bytes before it, as nearly all
   // do: a few bit operations on the classes found for the whole window.
   bool NextLineInWindow(std::string_view& line) {
@@ -81,6 +101,7 @@ class LineReader {
   void ClassifyWindow(const char* p);
   bool NextLineAnywhere(std::string_view& line);
   bool Refill();
+  void UseLinesOfBlock(LineSpans spans);
   bool SkipBetweenLines();
   std::string_view ReadRun(size_t maxLength);
   std::string_view ReadRunAcrossBlocks(const char* start, size_t maxLength);
@@ -93,6 +114,9 @@ class LineReader {
   uint64_t blockOffset_ = 0;  // input offset of begin_
   bool started_ = false;
   std::string carry_;  // a line that straddles two blocks
+  // The lines the source found in the block, from the next one on.
+  const LineSpan* nextSpan_ = nullptr;
+  const LineSpan* spansEnd_ = nullptr;
   // Where lines end and what lies between lines, one bit per byte of the
   // 64 from windowBegin_: classified once for the several lines there.
   const char* windowBegin_ = nullptr;

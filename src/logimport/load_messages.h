@@ -54,12 +54,14 @@ class PacedByteSource : public ByteSource {
   size_t Read(char* buffer, size_t size) override;
   std::string_view ReadBlock(char* buffer, size_t size) override;
   std::string Error() const override { return source_.Error(); }
+  LineSpans LinesOfLastBlock() const override { return lines_; }
 
  private:
   ByteSource& source_;
   uint64_t size_;
   LoadMessages& messages_;
   uint64_t read_ = 0;
+  LineSpans lines_;  // of the last block handed on
 };
 
 }  // namespace vhr

@@ -8,7 +8,10 @@ ReadAheadByteSource::ReadAheadByteSource(ByteSource& source, size_t blockSize)
     : source_(source),
       blockSize_(blockSize),
       memory_(static_cast<char*>(AllocateLargePages(kBlocks * blockSize))) {
-  for (size_t i = 0; i < kBlocks; ++i) blocks_[i].bytes = memory_.get() + i * blockSize;
+  for (size_t i = 0; i < kBlocks; ++i) {
+    blocks_[i].bytes = memory_.get() + i * blockSize;
+    blocks_[i].lines = std::make_unique_for_overwrite<LineSpan[]>(LineIndexer::Capacity(blockSize));
+  }
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -31,6 +34,7 @@ void ReadAheadByteSource::Run() {
     // Only this thread touches a block that is not ready.
     Block& block = blocks_[next];
     block.size = source_.Read(block.bytes, blockSize_);
+    block.lineCount = indexer_.Index({block.bytes, block.size}, block.lines.get());
     block.taken = 0;
     block.last = block.size == 0;
     if (block.last) block.error = source_.Error();
@@ -75,10 +79,13 @@ size_t ReadAheadByteSource::Read(char* buffer, size_t size) {
 
 std::string_view ReadAheadByteSource::ReadBlock(char* /*buffer*/, size_t size) {
   GiveBackHandedOut();
+  lastLines_ = {};
   Block* block = size == 0 ? nullptr : Current();
   if (block == nullptr) return {};
   const std::string_view bytes(block->bytes + block->taken,
                                std::min(size, block->size - block->taken));
+  const bool whole = bytes.size() == block->size;
+  lastLines_ = whole ? LineSpans{block->lines.get(), block->lineCount} : LineSpans{};
   block->taken += bytes.size();
   handedOut_ = block->taken == block->size;  // given back at the next read
   return bytes;

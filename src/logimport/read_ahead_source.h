@@ -3,6 +3,9 @@
 // file cache, about a tenth of a load, is then done on the other core, and
 // the parser reads the blocks where the thread put them.
 //
+// The thread also finds the lines of each block it reads (LineIndexer), so
+// that the parser's thread only takes them.
+//
 // The blocks lie in one allocation of large pages. Written page by page for
 // the first time, a megabyte costs 256 page faults, which on some virtual
 // machines take longer than copying it out of the file cache, and the
@@ -40,6 +43,8 @@ class ReadAheadByteSource : public ByteSource {
   std::string_view ReadBlock(char* buffer, size_t size) override;
   // The source's error once the reads before it have been taken.
   std::string Error() const override;
+  // The lines of the last bytes handed out, when they were a whole block.
+  LineSpans LinesOfLastBlock() const override { return lastLines_; }
 
   // One block is parsed while the next is read: the read takes a fraction
   // of the parse, so a block further ahead only costs memory.
@@ -50,8 +55,10 @@ class ReadAheadByteSource : public ByteSource {
     char* bytes = nullptr;  // in memory_
     size_t size = 0;
     size_t taken = 0;
-    bool last = false;  // the source gave nothing more
-    std::string error;  // the source's error, when last
+    bool last = false;                  // the source gave nothing more
+    std::string error;                  // the source's error, when last
+    std::unique_ptr<LineSpan[]> lines;  // LineIndexer::Capacity(blockSize) of them
+    size_t lineCount = 0;
   };
 
   void Run();
@@ -71,6 +78,8 @@ class ReadAheadByteSource : public ByteSource {
   bool stop_ = false;
   bool ended_ = false;  // the reader has met the last block
   std::string endError_;
+  LineIndexer indexer_;  // the thread's
+  LineSpans lastLines_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::thread thread_;

@@ -2,7 +2,8 @@
 // undefined operation or an exception, and stores the same samples whether
 // the level's map loads or not. The line reader splits the input the same
 // whether it holds it whole or receives it in small pieces, as it does at
-// the block boundaries of a large file.
+// the block boundaries of a large file, with the lines of each piece found
+// ahead of it (as the read-ahead thread finds them) or not.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "fuzz/fuzz_support.h"
 #include "logimport/game_log_loader.h"
 #include "logimport/line_reader.h"
+#include "support/indexing_source.h"
 #include "support/stub_load_sink.h"
 
 namespace vhr::fuzz {
@@ -48,12 +50,13 @@ void CheckSameSamples(const Load& a, const Load& b) {
   if (a.result.totalText != b.result.totalText) std::abort();
 }
 
-// Hands out the input in pieces of 1 to 32 bytes.
+// Hands out the input in pieces of 1 to maxPiece bytes.
 class PiecewiseSource : public ByteSource {
  public:
-  PiecewiseSource(std::string_view bytes, uint64_t seed) : bytes_(bytes), pieces_(seed) {}
+  PiecewiseSource(std::string_view bytes, uint64_t seed, size_t maxPiece)
+      : bytes_(bytes), pieces_(seed), maxPiece_(maxPiece) {}
   size_t Read(char* buffer, size_t size) override {
-    const size_t piece = 1 + pieces_.Next() % 32;
+    const size_t piece = 1 + pieces_.Next() % maxPiece_;
     const size_t n = std::min({size, piece, bytes_.size()});
     std::memcpy(buffer, bytes_.data(), n);
     bytes_.remove_prefix(n);
@@ -63,29 +66,37 @@ class PiecewiseSource : public ByteSource {
  private:
   std::string_view bytes_;
   SplitMix pieces_;
+  size_t maxPiece_;
 };
 
-// Both readers take the same mix of whole lines and continuations.
+// The readers take the same mix of whole lines and continuations.
 void CheckPiecewiseReading(std::string_view bytes) {
   const uint64_t seed = bytes.size() * 0x100000001B3ULL;
-  PiecewiseSource source(bytes, seed);
+  PiecewiseSource small(bytes, seed, 32);
+  PiecewiseSource large(bytes, ~seed, 512);
+  test::IndexingSource indexed(large);
   LineReader whole(bytes);
-  LineReader pieces(source);
+  LineReader pieces(small);
+  LineReader withLines(indexed);
   SplitMix calls(~seed);
   for (;;) {
     const uint64_t call = calls.Next();
     if (call % 4 == 0) {
       const size_t maxLength = call / 4 % 450;
-      if (whole.NextContinuation(maxLength) != pieces.NextContinuation(maxLength)) std::abort();
+      const std::string_view a = whole.NextContinuation(maxLength);
+      if (a != pieces.NextContinuation(maxLength)) std::abort();
+      if (a != withLines.NextContinuation(maxLength)) std::abort();
     } else {
       std::string_view a;
       std::string_view b;
+      std::string_view c;
       const bool more = whole.NextLine(a);
-      if (more != pieces.NextLine(b)) std::abort();
+      if (more != pieces.NextLine(b) || more != withLines.NextLine(c)) std::abort();
       if (!more) break;
-      if (a != b) std::abort();
+      if (a != b || a != c) std::abort();
     }
-    if (whole.BytesConsumed() != pieces.BytesConsumed()) std::abort();
+    const uint64_t consumed = whole.BytesConsumed();
+    if (consumed != pieces.BytesConsumed() || consumed != withLines.BytesConsumed()) std::abort();
   }
 }
 

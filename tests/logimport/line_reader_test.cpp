@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "logimport/read_ahead_source.h"
+#include "support/indexing_source.h"
+
 namespace vhr {
 namespace {
+
+using test::IndexingSource;
 
 using Lines = std::vector<std::string>;
 
@@ -37,16 +42,29 @@ Lines AllLines(LineReader& reader) {
   return lines;
 }
 
-// Every case must read the same in memory and streamed in small pieces.
+// Every case must read the same in memory and streamed in pieces, with the
+// lines found by the reader or handed to it with each piece (a piece of a
+// megabyte holds each case whole).
 void ExpectLines(const std::string& bytes, const Lines& expected) {
   LineReader inMemory(bytes);
   EXPECT_EQ(AllLines(inMemory), expected) << "in memory";
-  for (const size_t step : {1, 2, 3, 7, 400}) {
+  for (const size_t step :
+       {size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{400}, size_t{1} << 20}) {
     TrickleSource source(bytes, step);
     LineReader streamed(source);
     EXPECT_EQ(AllLines(streamed), expected) << "streamed " << step << " at a time";
     EXPECT_EQ(streamed.BytesConsumed(), bytes.size());
+    TrickleSource again(bytes, step);
+    IndexingSource indexed(again);
+    LineReader withLines(indexed);
+    EXPECT_EQ(AllLines(withLines), expected) << "with its lines, " << step << " at a time";
+    EXPECT_EQ(withLines.BytesConsumed(), bytes.size());
   }
+  // The read-ahead thread finds the lines of its blocks.
+  TrickleSource source(bytes, 100);
+  ReadAheadByteSource ahead(source, 64);
+  LineReader readAhead(ahead);
+  EXPECT_EQ(AllLines(readAhead), expected) << "read ahead";
 }
 
 struct ReaderCase {
@@ -79,6 +97,9 @@ TEST(LineReader, SplitsLikeTheGamesReader) {
       {"long lines keep 399 characters", longRun + "\r\nnext", {longRun.substr(0, 399), "next"}},
       {"exactly 399 characters", longRun.substr(0, 399) + "\nn", {longRun.substr(0, 399), "n"}},
       {"long last line", longRun, {longRun.substr(0, 399)}},
+      {"a line too long to be found ahead",
+       "a\n" + std::string(5000, 'y') + "\nb\nc",
+       {"a", std::string(399, 'y'), "b", "c"}},
   };
   for (const ReaderCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,10 +188,14 @@ TEST(LineReader, RandomTextWithContinuationsSplitsAsTheRulesSay) {
     }
     LineReader inMemory(bytes);
     EXPECT_EQ(readAll(inMemory), expected) << "in memory";
-    for (const size_t step : {1, 7, 100}) {
+    for (const size_t step : {1, 7, 100, 1 << 20}) {
       TrickleSource source(bytes, step);
       LineReader streamed(source);
       EXPECT_EQ(readAll(streamed), expected) << "streamed " << step << " at a time";
+      TrickleSource again(bytes, step);
+      IndexingSource indexed(again);
+      LineReader withLines(indexed);
+      EXPECT_EQ(readAll(withLines), expected) << "with its lines, " << step << " at a time";
     }
   }
 }

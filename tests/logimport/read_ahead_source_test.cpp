@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vhr::test {
 namespace {
@@ -44,7 +45,7 @@ std::string Bytes(size_t n) {
 }
 
 TEST(ReadAheadByteSource, ServesTheSourcesBytesAndItsFailureWhereTheReaderMeetsIt) {
-  constexpr size_t kBlock = 64;
+  constexpr size_t kAheadBlock = 64;
   struct Case {
     size_t bytes;
     size_t perRead;  // what the source serves at a time
@@ -65,7 +66,7 @@ TEST(ReadAheadByteSource, ServesTheSourcesBytesAndItsFailureWhereTheReaderMeetsI
       SCOPED_TRACE(inPlaceEvery);
       const std::string bytes = Bytes(c.bytes);
       CountedSource source(bytes, c.perRead, c.failAt);
-      ReadAheadByteSource ahead(source, kBlock);
+      ReadAheadByteSource ahead(source, kAheadBlock);
       std::string got;
       std::string buffer(c.asked, '\0');
       for (int read = 1;; ++read) {
@@ -90,17 +91,49 @@ TEST(ReadAheadByteSource, ServesTheSourcesBytesAndItsFailureWhereTheReaderMeetsI
   }
 }
 
+// The lines of a block come with it when it is handed out whole, as the
+// reader takes blocks; a part of a block comes without them.
+TEST(ReadAheadByteSource, HandsOutTheLinesOfWholeBlocks) {
+  constexpr size_t kAheadBlock = 64;
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "P_X:" + std::to_string(i) + "\n";
+  text.resize(text.size() / kAheadBlock * kAheadBlock);  // whole blocks only
+  CountedSource source(text, kAheadBlock, SIZE_MAX);
+  ReadAheadByteSource ahead(source, kAheadBlock);
+  LineIndexer indexer;
+  std::vector<LineSpan> expected(LineIndexer::Capacity(kAheadBlock));
+  std::string buffer(kAheadBlock, '\0');
+  size_t blocks = 0;
+  for (;; ++blocks) {
+    const std::string_view block = ahead.ReadBlock(buffer.data(), kAheadBlock);
+    if (block.empty()) break;
+    const size_t count = indexer.Index(block, expected.data());
+    const LineSpans lines = ahead.LinesOfLastBlock();
+    EXPECT_EQ(std::vector<LineSpan>(lines.begin(), lines.end()),
+              std::vector<LineSpan>(expected.begin(), expected.begin() + count));
+    EXPECT_GT(count, 0u);
+  }
+  EXPECT_GT(blocks, 3u);
+  EXPECT_TRUE(ahead.LinesOfLastBlock().empty()) << "after the end";
+
+  CountedSource again(text, kAheadBlock, SIZE_MAX);
+  ReadAheadByteSource inParts(again, kAheadBlock);
+  while (!inParts.ReadBlock(buffer.data(), kAheadBlock / 2).empty()) {
+    EXPECT_TRUE(inParts.LinesOfLastBlock().empty());
+  }
+}
+
 // A load that ends early (a cancel) leaves the rest of the file unread but
 // for the blocks read ahead, and does not wait for it.
 TEST(ReadAheadByteSource, ReadsNoFurtherThanItsBlocksAheadOfTheReader) {
-  constexpr size_t kBlock = 64;
-  CountedSource source(Bytes(100 * kBlock), kBlock, SIZE_MAX);
+  constexpr size_t kAheadBlock = 64;
+  CountedSource source(Bytes(100 * kAheadBlock), kAheadBlock, SIZE_MAX);
   {
-    ReadAheadByteSource ahead(source, kBlock);
-    std::string buffer(kBlock, '\0');
-    ASSERT_EQ(ahead.Read(buffer.data(), kBlock), kBlock);
+    ReadAheadByteSource ahead(source, kAheadBlock);
+    std::string buffer(kAheadBlock, '\0');
+    ASSERT_EQ(ahead.Read(buffer.data(), kAheadBlock), kAheadBlock);
   }
-  EXPECT_LE(source.served.load(), (1 + ReadAheadByteSource::kBlocks) * kBlock);
+  EXPECT_LE(source.served.load(), (1 + ReadAheadByteSource::kBlocks) * kAheadBlock);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace vhr::test {
 namespace {
 
 using namespace std::string_literals;
-constexpr size_t kBlock = LineReader::kBlockSize;
+constexpr size_t kReadBlock = LineReader::kBlockSize;
 
 // Serves bytes held in memory a few at a time, as a pipe or a slow disk
 // may, and fails at a given offset if asked to.
@@ -88,16 +88,17 @@ std::vector<LogCase> SmallLogs() {
 
 std::vector<LogCase> LargeLogs() {
   return {
-      {"player blocks", GeneratedMatch(tools::LogFormat::kBlocks, 3 * kBlock, 2)},
-      {"numbered and mixed", GeneratedMatch(tools::LogFormat::kNumbered, kBlock, 0) +
-                                 GeneratedMatch(tools::LogFormat::kMixed, 2 * kBlock, 1)},
+      {"player blocks", GeneratedMatch(tools::LogFormat::kBlocks, 3 * kReadBlock, 2)},
+      {"numbered and mixed", GeneratedMatch(tools::LogFormat::kNumbered, kReadBlock, 0) +
+                                 GeneratedMatch(tools::LogFormat::kMixed, 2 * kReadBlock, 1)},
       {"team chat over a megabyte of blanks",
-       kPosition + kTeamChat + Repeated("\r\n \t", 3 * kBlock) + "Cover me\r\n" + kPosition},
+       kPosition + kTeamChat + Repeated("\r\n \t", 3 * kReadBlock) + "Cover me\r\n" + kPosition},
       {"team chat before a line of megabytes",
-       kPosition + kTeamChat + std::string(2 * kBlock, 'c') + "\r\n" + kPosition},
-      {"megabytes of blanks after a line", kPosition + std::string(3 * kBlock, ' ') + kPosition},
-      {"a first line of megabytes of blanks", std::string(3 * kBlock, ' ') + kPosition},
-      {"NULs", kPosition + std::string(3 * kBlock, '\0') + kPosition},
+       kPosition + kTeamChat + std::string(2 * kReadBlock, 'c') + "\r\n" + kPosition},
+      {"megabytes of blanks after a line",
+       kPosition + std::string(3 * kReadBlock, ' ') + kPosition},
+      {"a first line of megabytes of blanks", std::string(3 * kReadBlock, ' ') + kPosition},
+      {"NULs", kPosition + std::string(3 * kReadBlock, '\0') + kPosition},
   };
 }
 
@@ -137,14 +138,14 @@ void ExpectTheSameLoad(ByteSource& source, size_t size, const std::string& expec
 
 TEST(SourceLoad, LoadsAsFromMemoryWhereverTheBlocksEnd) {
   for (const LogCase& log : SmallLogs()) {
-    for (const size_t perRead : {size_t{1}, size_t{3}, size_t{64}, size_t{4093}, kBlock}) {
+    for (const size_t perRead : {size_t{1}, size_t{3}, size_t{64}, size_t{4093}, kReadBlock}) {
       SCOPED_TRACE(std::string(log.name) + ", bytes per read " + std::to_string(perRead));
       ChoppySource source(log.bytes, perRead);
       ExpectTheSameLoad(source, log.bytes.size(), log.bytes);
     }
   }
   for (const LogCase& log : LargeLogs()) {
-    for (const size_t perRead : {size_t{65537}, kBlock - 1, kBlock}) {
+    for (const size_t perRead : {size_t{65537}, kReadBlock - 1, kReadBlock}) {
       SCOPED_TRACE(std::string(log.name) + ", bytes per read " + std::to_string(perRead));
       ChoppySource source(log.bytes, perRead);
       ExpectTheSameLoad(source, log.bytes.size(), log.bytes);
@@ -155,14 +156,14 @@ TEST(SourceLoad, LoadsAsFromMemoryWhereverTheBlocksEnd) {
 // A read that fails part way ends the load like the end of the file there,
 // and says why.
 TEST(SourceLoad, AReadFailureEndsTheLoadWhereItFell) {
-  const std::string log = GeneratedMatch(tools::LogFormat::kMixed, 3 * kBlock, 1);
-  for (const size_t failAt : {size_t{100}, kBlock, 2 * kBlock + 12345}) {
+  const std::string log = GeneratedMatch(tools::LogFormat::kMixed, 3 * kReadBlock, 1);
+  for (const size_t failAt : {size_t{100}, kReadBlock, 2 * kReadBlock + 12345}) {
     SCOPED_TRACE(failAt);
-    ChoppySource source(log, kBlock, failAt);
+    ChoppySource source(log, kReadBlock, failAt);
     ExpectTheSameLoad(source, log.size(), log.substr(0, failAt));
     EXPECT_EQ(source.served, failAt);
   }
-  ChoppySource source(log, kBlock, kBlock + 7);
+  ChoppySource source(log, kReadBlock, kReadBlock + 7);
   LoadRun run;
   run.result = LoadGameLogFromSource(source, log.size(), run.store, run.maps, run.sink);
   EXPECT_EQ(run.result.readError, "Input/output error");
@@ -173,7 +174,7 @@ TEST(SourceLoad, AReadFailureEndsTheLoadWhereItFell) {
 TEST(SourceLoad, ACancelTakesNoLineCutShort) {
   // The first block ends in "P1Z: 12" of "P1Z: 1234.5": a sample of its own
   // if the split line were taken.
-  const size_t splitAt = kBlock - 7;
+  const size_t splitAt = kReadBlock - 7;
   std::string log = Repeated(kPosition, 100 * kPosition.size());
   while (log.size() + 56 < splitAt) log += "Texture stream loaded 12 tiles\r\n";
   const size_t prefix = 16;  // "P1X: 5\r\nP1Y: 6\r\n"
@@ -182,7 +183,7 @@ TEST(SourceLoad, ACancelTakesNoLineCutShort) {
   ASSERT_EQ(log.substr(splitAt, 7), "P1Z: 12");
   const LoadRun whole = LoadText(log.substr(0, splitAt));
 
-  ChoppySource source(log, kBlock);
+  ChoppySource source(log, kReadBlock);
   LoadRun run;
   // One round before the first block, one for each numbered line of it, and
   // the one before the second block cancels.
@@ -199,11 +200,11 @@ TEST(SourceLoad, ACancelTakesNoLineCutShort) {
 // loads all the same. Run in a child process, which keeps the limit.
 TEST(SourceLoad, ALongLogLoadsWhereNoThreadCanBeMade) {
   // Well past the sizes from which the load starts both threads.
-  const std::string log = GeneratedMatch(tools::LogFormat::kBlocks, 24 * kBlock, 0);
+  const std::string log = GeneratedMatch(tools::LogFormat::kBlocks, 24 * kReadBlock, 0);
   EXPECT_EXIT(
       {
         if (!NoFurtherThreads()) _exit(2);
-        ChoppySource source(log, kBlock);
+        ChoppySource source(log, kReadBlock);
         ExpectTheSameLoad(source, log.size(), log);
         _exit(::testing::Test::HasFailure() ? 1 : 0);
       },

@@ -1,0 +1,60 @@
+#include "logimport/line_index.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "logimport/line_bytes.h"
+
+namespace vhr {
+namespace {
+
+constexpr size_t kWordBytes = 64;
+constexpr size_t kUnknown = ~size_t{0};
+
+// The classes of the last bytes of a block, fewer than 64: the bytes past
+// them neither end a line nor begin one.
+ByteClasses ClassifyTail(std::string_view tail) {
+  char word[kWordBytes];
+  std::memset(word, ' ', sizeof word);
+  std::memcpy(word, tail.data(), tail.size());
+  return ClassifySixtyFour(word);
+}
+
+}  // namespace
+
+size_t LineIndexer::Index(std::string_view block, LineSpan* spans) {
+  size_t count = 0;
+  size_t start = inLine_ ? kUnknown : 0;  // of the line being read, when in the block
+  bool indexing = true;                   // until a line too long or too far for a span
+  for (size_t at = 0; at < block.size(); at += kWordBytes) {
+    const size_t left = block.size() - at;
+    const ByteClasses classes =
+        left >= kWordBytes ? ClassifySixtyFour(block.data() + at) : ClassifyTail(block.substr(at));
+    // A byte that ends a line lies between lines and a line's first byte
+    // does not, so each search may start at the byte the last one found.
+    unsigned bit = 0;
+    for (;;) {
+      const uint64_t from = ~uint64_t{0} << bit;
+      if (inLine_) {
+        const uint64_t ends = classes.lineEnds & from;
+        if (ends == 0) break;
+        bit = static_cast<unsigned>(std::countr_zero(ends));
+        inLine_ = false;
+        if (start == kUnknown || !indexing) continue;
+        const size_t length = at + bit - start;
+        indexing = length <= kMaxIndexedLength && start <= kMaxIndexedStart;
+        if (indexing) spans[count++] = static_cast<LineSpan>(start << kLineLengthBits | length);
+      } else {
+        const uint64_t starts = ~classes.betweenLines & from;
+        if (starts == 0) break;
+        bit = static_cast<unsigned>(std::countr_zero(starts));
+        inLine_ = true;
+        start = at + bit;
+      }
+    }
+  }
+  return count;
+}
+
+}  // namespace vhr

@@ -1,0 +1,63 @@
+// The lines found ahead of the reader: those that start and end in a block,
+// with where the block begins (between lines or inside one) carried over
+// from the block before.
+#include "logimport/line_index.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vhr {
+namespace {
+
+using FoundLine = std::pair<size_t, std::string>;  // start in the block, text
+
+std::vector<std::vector<FoundLine>> IndexBlocks(const std::vector<std::string>& blocks) {
+  LineIndexer indexer;
+  std::vector<std::vector<FoundLine>> found;
+  for (const std::string& block : blocks) {
+    std::vector<LineSpan> spans(LineIndexer::Capacity(block.size()));
+    spans.resize(indexer.Index(block, spans.data()));
+    found.emplace_back();
+    for (const LineSpan span : spans) {
+      found.back().emplace_back(LineStart(span), block.substr(LineStart(span), LineLength(span)));
+    }
+  }
+  return found;
+}
+
+TEST(LineIndexer, FindsTheLinesThatStartAndEndInEachBlock) {
+  const std::string longLine(5000, 'y');
+  const std::string sixtyFour(64, 'w');
+  struct Case {
+    const char* name;
+    std::vector<std::string> blocks;
+    std::vector<std::vector<FoundLine>> lines;
+  };
+  const Case cases[] = {
+      {"the input's first line is the reader's",
+       {"first\nsecond\n  third\n"},
+       {{{6, "second"}, {15, "third"}}}},
+      {"a line over a block's end is in neither", {"a\nbc", "d\ne\n"}, {{}, {{2, "e"}}}},
+      {"a block that begins between lines", {"a\n", "b\nc\n"}, {{}, {{0, "b"}, {2, "c"}}}},
+      {"blanks before a line", {"a\n ", " b\r\n"}, {{}, {{1, "b"}}}},
+      {"a blank at a block's end stays in its line", {"a\nb ", "c\nd\n"}, {{}, {{2, "d"}}}},
+      {"control characters and DEL end lines", {"x\ty\x7Fz\x01"}, {{{2, "y"}, {4, "z"}}}},
+      {"lines across the 64-byte words",
+       {"a\n" + sixtyFour + "\n" + sixtyFour + "\n"},
+       {{{2, sixtyFour}, {67, sixtyFour}}}},
+      {"a line too long for a span ends the block's lines",
+       {"a\nb\n" + longLine + "\nc\n", "d\n"},
+       {{{2, "b"}}, {{0, "d"}}}},
+      {"an empty block changes nothing", {"a\nb", "", "c\nd\n"}, {{}, {}, {{2, "d"}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IndexBlocks(c.blocks), c.lines);
+  }
+}
+
+}  // namespace
+}  // namespace vhr
