@@ -24,6 +24,7 @@
 #include "data/replay_store.h"
 #include "logimport/game_log_loader.h"
 #include "logimport/line_heads.h"
+#include "logimport/line_index.h"
 #include "logimport/line_keys.h"
 #include "logimport/line_reader.h"
 #include "logimport/load_sink.h"
@@ -110,6 +111,23 @@ void BM_SplitLines(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * log.size()));
 }
 BENCHMARK(BM_SplitLines)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// What the read-ahead thread adds to each block it reads: finding its lines,
+// which the parser's thread then only takes.
+void BM_IndexLines(benchmark::State& state) {
+  const std::string_view log = BenchLog();
+  std::vector<LineSpan> spans(LineIndexer::Capacity(LineReader::kBlockSize));
+  for (auto _ : state) {
+    LineIndexer indexer;
+    size_t lines = 0;
+    for (size_t at = 0; at < log.size(); at += LineReader::kBlockSize) {
+      lines += indexer.Index(log.substr(at, LineReader::kBlockSize), spans.data());
+    }
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * log.size()));
+}
+BENCHMARK(BM_IndexLines)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // What each line's text alone decides: the split, the head and its number,
 // and the keys of the other lines. Another thread could take this part of a
