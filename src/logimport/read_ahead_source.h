@@ -46,8 +46,9 @@ class ReadAheadByteSource : public ByteSource {
   // The lines of the last bytes handed out, when they were a whole block.
   LineSpans LinesOfLastBlock() const override { return lastLines_; }
 
-  // One block is parsed while the next is read: the read takes a fraction
-  // of the parse, so a block further ahead only costs memory.
+  // One block is parsed while the next is read and its lines found: the two
+  // take less than the parse, so a block further ahead only costs memory
+  // (four blocks of half the size loaded no quicker).
   static constexpr size_t kBlocks = 2;
 
  private:
