@@ -4,6 +4,7 @@
 // finds a block's lines before the reader gets to them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -35,7 +36,7 @@ struct ByteClasses {
 #if defined(__SSE2__)
 inline ByteClasses ClassifySixtyFour(const char* p) {
   ByteClasses classes{0, 0};
-  for (unsigned i = 0; i < 4; ++i) {
+  for (size_t i = 0; i < 4; ++i) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
     const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
     const __m128i del = _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F));
