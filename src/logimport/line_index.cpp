@@ -1,6 +1,5 @@
 #include "logimport/line_index.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -21,12 +20,20 @@ ByteClasses ClassifyTail(std::string_view tail) {
   return ClassifySixtyFour(word);
 }
 
+// Whether the input is inside a line after block, the bytes up to and
+// including from passed over (from ends a line): only the last byte that is
+// not a blank tells.
+bool EndsInLine(std::string_view block, size_t from) {
+  const size_t last = block.find_last_not_of(' ');
+  return last != std::string_view::npos && last > from && IsLineChar(block[last]);
+}
+
 }  // namespace
 
 size_t LineIndexer::Index(std::string_view block, LineSpan* spans) {
+  const size_t capacity = Capacity(block.size());
   size_t count = 0;
   size_t start = inLine_ ? kUnknown : 0;  // of the line being read, when in the block
-  bool indexing = true;                   // until a line too long or too far for a span
   for (size_t at = 0; at < block.size(); at += kWordBytes) {
     const size_t left = block.size() - at;
     const ByteClasses classes =
@@ -41,10 +48,15 @@ size_t LineIndexer::Index(std::string_view block, LineSpan* spans) {
         if (ends == 0) break;
         bit = static_cast<unsigned>(std::countr_zero(ends));
         inLine_ = false;
-        if (start == kUnknown || !indexing) continue;
-        const size_t length = at + bit - start;
-        indexing = length <= kMaxIndexedLength && start <= kMaxIndexedStart;
-        if (indexing) spans[count++] = static_cast<LineSpan>(start << kLineLengthBits | length);
+        if (start == kUnknown) continue;
+        const size_t end = at + bit;
+        const size_t length = end - start;
+        // The rest of the block is left to the reader.
+        if (count == capacity || length > kMaxIndexedLength || start > kMaxIndexedStart) {
+          inLine_ = EndsInLine(block, end);
+          return count;
+        }
+        spans[count++] = static_cast<LineSpan>(start << kLineLengthBits | length);
       } else {
         const uint64_t starts = ~classes.betweenLines & from;
         if (starts == 0) break;

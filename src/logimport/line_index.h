@@ -32,13 +32,16 @@ inline size_t LineLength(LineSpan span) {
 
 // The lines of a block that start after the block's first line end, or
 // from its start when it begins between lines, and end in it; up to the
-// first line whose start or length does not fit a LineSpan, if any. The
-// first block's first line is left out: the reader keeps its leading blanks.
+// first line whose start or length does not fit a LineSpan, or that would
+// pass the block's capacity, if any. The first block's first line is left
+// out: the reader keeps its leading blanks.
 class LineIndexer {
  public:
-  // The most lines a block of blockSize bytes can hold: each needs a byte
-  // and the byte that ends it.
-  static constexpr size_t Capacity(size_t blockSize) { return blockSize / 2 + 1; }
+  // The most lines found in a block of blockSize bytes: all of those of 7
+  // characters or more. In a block of shorter lines the rest is left to the
+  // reader: such lines take the finding thread about as long as the parser,
+  // which would then wait for it.
+  static constexpr size_t Capacity(size_t blockSize) { return blockSize / 8 + 1; }
 
   // Writes the lines of block, the next of the input, to spans, which has
   // room for Capacity(block.size()); returns how many.
