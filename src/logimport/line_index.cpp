@@ -20,21 +20,25 @@ ByteClasses ClassifyTail(std::string_view tail) {
   return ClassifySixtyFour(word);
 }
 
-// Whether the input is inside a line after block, the bytes up to and
-// including from passed over (from ends a line): only the last byte that is
-// not a blank tells.
-bool EndsInLine(std::string_view block, size_t from) {
+// Whether the input is inside a line after block, when it was (inLine) or
+// was not before block[first]: only the last byte that is not a blank tells.
+bool EndsInLine(std::string_view block, size_t first, bool inLine) {
   const size_t last = block.find_last_not_of(' ');
-  return last != std::string_view::npos && last > from && IsLineChar(block[last]);
+  if (last == std::string_view::npos || last < first) return inLine;
+  return IsLineChar(block[last]);
 }
 
 }  // namespace
 
-size_t LineIndexer::Index(std::string_view block, LineSpan* spans) {
+size_t LineIndexer::Index(std::string_view block, LineSpan* spans, const std::atomic<bool>* hurry) {
   const size_t capacity = Capacity(block.size());
   size_t count = 0;
   size_t start = inLine_ ? kUnknown : 0;  // of the line being read, when in the block
   for (size_t at = 0; at < block.size(); at += kWordBytes) {
+    if (hurry != nullptr && hurry->load(std::memory_order_relaxed)) {
+      inLine_ = EndsInLine(block, at, inLine_);
+      return count;
+    }
     const size_t left = block.size() - at;
     const ByteClasses classes =
         left >= kWordBytes ? ClassifySixtyFour(block.data() + at) : ClassifyTail(block.substr(at));
@@ -53,7 +57,7 @@ size_t LineIndexer::Index(std::string_view block, LineSpan* spans) {
         const size_t length = end - start;
         // The rest of the block is left to the reader.
         if (count == capacity || length > kMaxIndexedLength || start > kMaxIndexedStart) {
-          inLine_ = EndsInLine(block, end);
+          inLine_ = EndsInLine(block, end + 1, false);
           return count;
         }
         spans[count++] = static_cast<LineSpan>(start << kLineLengthBits | length);

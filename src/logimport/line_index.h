@@ -9,6 +9,7 @@
 // of one input are indexed in order, with a LineIndexer of their own.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -44,8 +45,9 @@ class LineIndexer {
   static constexpr size_t Capacity(size_t blockSize) { return blockSize / 8 + 1; }
 
   // Writes the lines of block, the next of the input, to spans, which has
-  // room for Capacity(block.size()); returns how many.
-  size_t Index(std::string_view block, LineSpan* spans);
+  // room for Capacity(block.size()); returns how many. Once hurry is set,
+  // the rest of the block is left to the reader.
+  size_t Index(std::string_view block, LineSpan* spans, const std::atomic<bool>* hurry = nullptr);
 
  private:
   bool inLine_ = true;  // the input's first line is not indexed

@@ -34,7 +34,7 @@ void ReadAheadByteSource::Run() {
     // Only this thread touches a block that is not ready.
     Block& block = blocks_[next];
     block.size = source_.Read(block.bytes, blockSize_);
-    block.lineCount = indexer_.Index({block.bytes, block.size}, block.lines.get());
+    block.lineCount = indexer_.Index({block.bytes, block.size}, block.lines.get(), &readerWaits_);
     block.taken = 0;
     block.last = block.size == 0;
     if (block.last) block.error = source_.Error();
@@ -50,7 +50,11 @@ void ReadAheadByteSource::Run() {
 ReadAheadByteSource::Block* ReadAheadByteSource::Current() {
   if (ended_) return nullptr;
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return ready_[current_]; });
+  if (!ready_[current_]) {
+    readerWaits_.store(true, std::memory_order_relaxed);
+    changed_.wait(lock, [&] { return ready_[current_]; });
+    readerWaits_.store(false, std::memory_order_relaxed);
+  }
   Block& block = blocks_[current_];
   if (!block.last) return &block;
   ended_ = true;

@@ -4,7 +4,9 @@
 // the parser reads the blocks where the thread put them.
 //
 // The thread also finds the lines of each block it reads (LineIndexer), so
-// that the parser's thread only takes them.
+// that the parser's thread only takes them, in the time it would otherwise
+// wait for the parser: when the parser waits for the block, the thread
+// leaves the rest of its lines to the parser and hands the block over.
 //
 // The blocks lie in one allocation of large pages. Written page by page for
 // the first time, a megabyte costs 256 page faults, which on some virtual
@@ -12,6 +14,7 @@
 // parser waits for the first block.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -79,7 +82,8 @@ class ReadAheadByteSource : public ByteSource {
   bool stop_ = false;
   bool ended_ = false;  // the reader has met the last block
   std::string endError_;
-  LineIndexer indexer_;  // the thread's
+  LineIndexer indexer_;                   // the thread's
+  std::atomic<bool> readerWaits_{false};  // for the current block
   LineSpans lastLines_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;

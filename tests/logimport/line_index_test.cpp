@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,12 +16,16 @@ namespace {
 
 using FoundLine = std::pair<size_t, std::string>;  // start in the block, text
 
-std::vector<std::vector<FoundLine>> IndexBlocks(const std::vector<std::string>& blocks) {
+// hurried: the blocks whose lines are left to the reader from the start.
+std::vector<std::vector<FoundLine>> IndexBlocks(const std::vector<std::string>& blocks,
+                                                const std::vector<size_t>& hurried = {}) {
   LineIndexer indexer;
   std::vector<std::vector<FoundLine>> found;
   for (const std::string& block : blocks) {
+    const std::atomic<bool> hurry =
+        std::find(hurried.begin(), hurried.end(), found.size()) != hurried.end();
     std::vector<LineSpan> spans(LineIndexer::Capacity(block.size()));
-    spans.resize(indexer.Index(block, spans.data()));
+    spans.resize(indexer.Index(block, spans.data(), &hurry));
     found.emplace_back();
     for (const LineSpan span : spans) {
       found.back().emplace_back(LineStart(span), block.substr(LineStart(span), LineLength(span)));
@@ -69,6 +75,33 @@ TEST(LineIndexer, FindsTheLinesThatStartAndEndInEachBlock) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(IndexBlocks(c.blocks), c.lines);
+  }
+}
+
+// A block handed over in a hurry has no lines found, and the next block
+// begins where the hurried one left the input.
+TEST(LineIndexer, AHurriedBlockLeavesItsLinesToTheReader) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> blocks;
+    std::vector<size_t> hurried;
+    std::vector<std::vector<FoundLine>> lines;
+  };
+  const Case cases[] = {
+      {"it ends inside a line", {"a\nbbbbbbbb\ncc", "c\ndddddddd\n"}, {0}, {{}, {{2, "dddddddd"}}}},
+      {"it ends between lines", {"a\nbbbbbbbb\n  ", "cccccccc\n"}, {0}, {{}, {{0, "cccccccc"}}}},
+      {"a block of blanks keeps the line it began in",
+       {"a\nbbbbbbbb", "     ", "cc\ndddddddd\n"},
+       {1},
+       {{}, {}, {{3, "dddddddd"}}}},
+      {"the block after is found as ever",
+       {"a\nbbbbbbbb\n", "cccccccc\n", "dddddddd\n"},
+       {1},
+       {{{2, "bbbbbbbb"}}, {}, {{0, "dddddddd"}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IndexBlocks(c.blocks, c.hurried), c.lines);
   }
 }
 
