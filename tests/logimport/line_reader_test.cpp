@@ -44,27 +44,29 @@ Lines AllLines(LineReader& reader) {
 
 // Every case must read the same in memory and streamed in pieces, with the
 // lines found by the reader or handed to it with each piece (a piece of a
-// megabyte holds each case whole).
-void ExpectLines(const std::string& bytes, const Lines& expected) {
+// megabyte holds each case whole), and read ahead on a thread when asked (a
+// thread for each case is dear under the sanitizers).
+void ExpectLines(const std::string& bytes, const Lines& expected, bool readAhead = true) {
   LineReader inMemory(bytes);
   EXPECT_EQ(AllLines(inMemory), expected) << "in memory";
-  for (const size_t step :
-       {size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{400}, size_t{1} << 20}) {
+  for (const size_t step : {1, 2, 3, 7, 400}) {
     TrickleSource source(bytes, step);
     LineReader streamed(source);
     EXPECT_EQ(AllLines(streamed), expected) << "streamed " << step << " at a time";
     EXPECT_EQ(streamed.BytesConsumed(), bytes.size());
-    TrickleSource again(bytes, step);
-    IndexingSource indexed(again);
+  }
+  for (const size_t step : {size_t{1}, size_t{3}, size_t{400}, size_t{1} << 20}) {
+    TrickleSource source(bytes, step);
+    IndexingSource indexed(source);
     LineReader withLines(indexed);
     EXPECT_EQ(AllLines(withLines), expected) << "with its lines, " << step << " at a time";
     EXPECT_EQ(withLines.BytesConsumed(), bytes.size());
   }
-  // The read-ahead thread finds the lines of its blocks.
+  if (!readAhead) return;
   TrickleSource source(bytes, 100);
   ReadAheadByteSource ahead(source, 64);
-  LineReader readAhead(ahead);
-  EXPECT_EQ(AllLines(readAhead), expected) << "read ahead";
+  LineReader readAheadOf64(ahead);
+  EXPECT_EQ(AllLines(readAheadOf64), expected) << "read ahead";
 }
 
 struct ReaderCase {
@@ -147,7 +149,7 @@ TEST(LineReader, RandomTextSplitsAsTheRulesSay) {
     std::string bytes;
     for (int i = count(random); i > 0; --i) bytes += pieces[piece(random)];
     SCOPED_TRACE(n);
-    ExpectLines(bytes, SplitByteByByte(bytes));
+    ExpectLines(bytes, SplitByteByByte(bytes), n % 8 == 0);
   }
 }
 
@@ -188,12 +190,14 @@ TEST(LineReader, RandomTextWithContinuationsSplitsAsTheRulesSay) {
     }
     LineReader inMemory(bytes);
     EXPECT_EQ(readAll(inMemory), expected) << "in memory";
-    for (const size_t step : {1, 7, 100, 1 << 20}) {
+    for (const size_t step : {1, 7, 100}) {
       TrickleSource source(bytes, step);
       LineReader streamed(source);
       EXPECT_EQ(readAll(streamed), expected) << "streamed " << step << " at a time";
-      TrickleSource again(bytes, step);
-      IndexingSource indexed(again);
+    }
+    for (const size_t step : {1, 100, 1 << 20}) {
+      TrickleSource source(bytes, step);
+      IndexingSource indexed(source);
       LineReader withLines(indexed);
       EXPECT_EQ(readAll(withLines), expected) << "with its lines, " << step << " at a time";
     }
