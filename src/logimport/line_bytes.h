@@ -34,14 +34,19 @@ struct ByteClasses {
 };
 
 #if defined(__SSE2__)
+// One bit per byte of the 16 in v: which end a line, as IsLineChar says.
+inline unsigned LineEndsOfSixteen(__m128i v) {
+  const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+  const __m128i del = _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, del)));
+}
+
 inline ByteClasses ClassifySixtyFour(const char* p) {
   ByteClasses classes{0, 0};
   for (size_t i = 0; i < 4; ++i) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
-    const __m128i del = _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F));
     const __m128i blank = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
-    const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, del)));
+    const unsigned ends = LineEndsOfSixteen(v);
     const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(blank));
     classes.lineEnds |= uint64_t{ends} << (16 * i);
     classes.betweenLines |= uint64_t{ends | blanks} << (16 * i);

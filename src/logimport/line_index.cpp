@@ -33,7 +33,7 @@ bool EndsInLine(std::string_view block, size_t first, bool inLine) {
 size_t LineIndexer::Index(std::string_view block, LineSpan* spans, const std::atomic<bool>* hurry) {
   const size_t capacity = Capacity(block.size());
   size_t count = 0;
-  size_t start = inLine_ ? kUnknown : 0;  // of the line being read, when in the block
+  size_t start = kUnknown;  // of the line being read, once one begins in the block
   for (size_t at = 0; at < block.size(); at += kWordBytes) {
     if (hurry != nullptr && hurry->load(std::memory_order_relaxed)) {
       inLine_ = EndsInLine(block, at, inLine_);

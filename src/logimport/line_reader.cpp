@@ -13,13 +13,9 @@ namespace {
 // First byte at or after p that ends a line, or end.
 const char* FindLineEnd(const char* p, const char* end) {
 #if defined(__SSE2__)
-  const __m128i lastControl = _mm_set1_epi8(0x1F);
-  const __m128i del = _mm_set1_epi8(0x7F);
   while (end - p >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, lastControl), v);
-    const int mask = _mm_movemask_epi8(_mm_or_si128(control, _mm_cmpeq_epi8(v, del)));
-    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    const unsigned ends = LineEndsOfSixteen(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    if (ends != 0) return p + std::countr_zero(ends);
     p += 16;
   }
 #endif
